@@ -1,0 +1,49 @@
+# Shared build settings and the helpers every folder uses to declare its targets.
+
+add_library(hed_options INTERFACE)
+target_compile_options(hed_options INTERFACE -Wall -Wextra)
+if(HED_SANITIZE)
+    target_compile_options(hed_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(hed_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# hed_add_library(<name> [DEPS <targets>...])
+# Builds every .cpp of the calling folder into one static library. Headers are
+# included by folder, e.g. #include "framework/Error.hpp".
+function(hed_add_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+    add_library(${name} STATIC ${sources} ${headers})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC hed_options ${ARG_DEPS})
+endfunction()
+
+# hed_add_test_suite(<name> [DEPS <targets>...])
+# Builds every .cpp of the calling tests/ folder into one GoogleTest program and
+# registers its tests with CTest. Tests run with the build folder's test-output/
+# and assets/ known through compile definitions.
+function(hed_add_test_suite name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE hed_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        HED_TEST_OUTPUT_DIR="${HED_TEST_OUTPUT_DIR}"
+        HED_ASSET_DIR="${HED_ASSET_DIR}"
+        HED_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+endfunction()
+
+# hed_add_benchmark(<name> SOURCES <files>... [DEPS <targets>...])
+function(hed_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE hed_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+    target_compile_definitions(${name} PRIVATE HED_ASSET_DIR="${HED_ASSET_DIR}")
+endfunction()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test under a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-deps.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHED_SANITIZE=ON \
+    -DHED_BUILD_TESTS=ON -DHED_BUILD_BENCHMARKS=ON > /dev/null
+cmake --build build-test --parallel "$(nproc)"
+
+export ALSOFT_DRIVERS=null
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Mesa unloads its software driver at exit, which leaves the driver's own leaks
+# with no module name to suppress them by; keeping it loaded lets the
+# suppressions above match it.
+dri="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
+if [ -f "$dri" ]; then
+    export LD_PRELOAD="$dri"
+    export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+fi
+
+cd build-test
+xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 300
