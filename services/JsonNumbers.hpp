@@ -1,0 +1,50 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <string>
+
+// Integer reads for the settings file with the JSON library's conversions (a
+// fraction is cut off), except that a fraction that the target type cannot hold is
+// rejected instead of being converted with undefined behaviour.
+namespace jsonnumbers
+{
+
+enum class Booleans
+{
+    Rejected,  // the value must be a number
+    AsNumbers, // true and false read as 1 and 0
+};
+
+template <std::integral Int> Int readInteger(const nlohmann::json& json, Booleans booleans)
+{
+    switch (json.type())
+    {
+    case nlohmann::json::value_t::number_integer:
+        return static_cast<Int>(json.get<nlohmann::json::number_integer_t>());
+    case nlohmann::json::value_t::number_unsigned:
+        return static_cast<Int>(json.get<nlohmann::json::number_unsigned_t>());
+    case nlohmann::json::value_t::number_float:
+    {
+        const double value = std::trunc(json.get<double>());
+        // The upper bound max + 1 is a power of two and so exact in a double.
+        const double upperBound = static_cast<double>(std::numeric_limits<Int>::max() / 2 + 1) * 2.0;
+        if (!(value >= static_cast<double>(std::numeric_limits<Int>::min()) && value < upperBound))
+            throw nlohmann::json::out_of_range::create(
+                406, "number " + json.dump() + " does not fit the setting", &json);
+        return static_cast<Int>(value);
+    }
+    case nlohmann::json::value_t::boolean:
+        if (booleans == Booleans::AsNumbers)
+            return json.get<bool>() ? 1 : 0;
+        [[fallthrough]];
+    default:
+        throw nlohmann::json::type_error::create(
+            302, std::string("type must be number, but is ") + json.type_name(), &json);
+    }
+}
+
+} // namespace jsonnumbers
