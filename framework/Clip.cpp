@@ -1,0 +1,100 @@
+#include "framework/Clip.hpp"
+
+#include "framework/Exception.hpp"
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+
+namespace yiv
+{
+
+namespace
+{
+
+// How many frames of `frame` pixels, `step` pixels apart, fit into `extent`
+// pixels; 0 when not even one does.
+std::uint64_t framesAlong(std::int64_t extent, std::uint64_t frame, std::uint64_t step)
+{
+    if (extent < static_cast<std::int64_t>(frame))
+        return 0;
+    return (static_cast<std::uint64_t>(extent) - frame) / step + 1;
+}
+
+std::string describeGrid(const sf::Vector2u& frameSize, const sf::IntRect& boundaries,
+                         const sf::Vector2u& frameSpacing)
+{
+    return "frameSize " + formatVector(frameSize) + ", boundaries [" +
+           formatVector(sf::Vector2i(boundaries.left, boundaries.top)) + ", " +
+           formatVector(sf::Vector2i(boundaries.width, boundaries.height)) + "] and  frameSpacing " +
+           formatVector(frameSpacing);
+}
+
+} // namespace
+
+std::string formatVector(const sf::Vector2i& vector)
+{
+    return "[" + std::to_string(vector.x) + ", " + std::to_string(vector.y) + "]";
+}
+
+std::string formatVector(const sf::Vector2u& vector)
+{
+    return "[" + std::to_string(vector.x) + ", " + std::to_string(vector.y) + "]";
+}
+
+void Clip::init(const sf::Vector2u& newFrameSize, const sf::IntRect& boundaries, std::size_t frameCount,
+                const sf::Vector2u& newFrameSpacing)
+{
+    // Sums in 64 bits so that a frame plus its spacing cannot wrap to zero.
+    const std::uint64_t stepX = std::uint64_t{newFrameSize.x} + newFrameSpacing.x;
+    const std::uint64_t stepY = std::uint64_t{newFrameSize.y} + newFrameSpacing.y;
+    if (stepX == 0 || stepY == 0)
+        throw Exception("Clip grid has no extent: " +
+                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+
+    const std::uint64_t cols = framesAlong(boundaries.width, newFrameSize.x, stepX);
+    const std::uint64_t rows = framesAlong(boundaries.height, newFrameSize.y, stepY);
+    if (cols == 0 || rows == 0)
+        throw Exception("Clip bounds are smaller than one frame: " +
+                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+
+    // Either factor is below 2^32, so the product cannot wrap.
+    const std::uint64_t available = cols * rows;
+    if (frameCount > available)
+        std::cerr << "yiv::Clip::init called with frame count '" + std::to_string(frameCount) +
+                         "', but only '" + std::to_string(available) + "' frames are available given " +
+                         describeGrid(newFrameSize, boundaries, newFrameSpacing) + "\n";
+
+    const std::uint64_t count = frameCount == 0 ? available : std::min<std::uint64_t>(frameCount, available);
+    if (count > maxFrames)
+        throw Exception("Clip grid of " + std::to_string(count) + " frames exceeds the limit of " +
+                        std::to_string(maxFrames) + ": " +
+                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+
+    // The farthest frame used decides whether every rectangle fits in int.
+    const std::uint64_t usedCols = std::min(cols, count);
+    const std::uint64_t usedRows = (count + cols - 1) / cols;
+    const std::int64_t right =
+        boundaries.left + static_cast<std::int64_t>((usedCols - 1) * stepX + newFrameSize.x);
+    const std::int64_t bottom =
+        boundaries.top + static_cast<std::int64_t>((usedRows - 1) * stepY + newFrameSize.y);
+    constexpr std::int64_t limit = std::numeric_limits<int>::max();
+    if (right > limit || bottom > limit || newFrameSize.x > limit || newFrameSize.y > limit)
+        throw Exception("Clip frames lie outside the pixel range: " +
+                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+
+    std::vector<sf::IntRect> grid;
+    grid.reserve(static_cast<std::size_t>(count));
+    for (std::uint64_t row = 0; row < usedRows; ++row)
+    {
+        for (std::uint64_t col = 0; col < cols && grid.size() < count; ++col)
+            grid.emplace_back(static_cast<int>(boundaries.left + static_cast<std::int64_t>(col * stepX)),
+                              static_cast<int>(boundaries.top + static_cast<std::int64_t>(row * stepY)),
+                              static_cast<int>(newFrameSize.x), static_cast<int>(newFrameSize.y));
+    }
+    frames = std::move(grid);
+    frameSize = newFrameSize;
+    frameSpacing = newFrameSpacing;
+}
+
+} // namespace yiv
