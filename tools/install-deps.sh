@@ -8,6 +8,7 @@ packages=(
     libsfml-dev libfmt-dev nlohmann-json3-dev libboost-stacktrace-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri
+    fonts-dejavu-core
 )
 
 missing=()

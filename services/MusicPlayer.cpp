@@ -1,0 +1,91 @@
+#include "services/MusicPlayer.hpp"
+
+#include "framework/ResourceManager.hpp"
+#include "services/Playlist.hpp"
+
+#include <SFML/Audio/Music.hpp>
+
+namespace
+{
+
+std::uint64_t trackCounter = 0;
+
+} // namespace
+
+MusicPlayer::MusicPlayer(yiv::ResourceManager& resourceManager) : resourceManager(&resourceManager)
+{
+    const Playlist& playlist = resourceManager.get<Playlist>("playlist.json");
+    menuTracks = playlist.menu;
+    gameTracks = playlist.game;
+    playNextTrack();
+}
+
+void MusicPlayer::switchPlaylist(PlaylistKind kind)
+{
+    if (kind == mode)
+    {
+        return;
+    }
+    mode = kind;
+    playNextTrack();
+}
+
+void MusicPlayer::playNextTrack()
+{
+    if (!currentTrack.empty())
+    {
+        music(currentTrack).stop();
+    }
+
+    const std::vector<std::string>& tracks = mode == PlaylistKind::Menu ? menuTracks : gameTracks;
+    if (tracks.empty())
+    {
+        // Nothing to rotate through: stay silent until a list with tracks is
+        // chosen. No track was started, so the shared count stays put.
+        currentTrack.clear();
+        return;
+    }
+
+    currentTrack = tracks[trackCounter % tracks.size()];
+    ++trackCounter;
+
+    sf::Music& track = music(currentTrack);
+    track.setVolume(volume);
+    track.setLoop(true);
+    track.play();
+}
+
+void MusicPlayer::setVolume(float newVolume)
+{
+    if (!currentTrack.empty())
+    {
+        music(currentTrack).setVolume(newVolume);
+    }
+    volume = newVolume;
+}
+
+void MusicPlayer::pause()
+{
+    if (!currentTrack.empty())
+    {
+        music(currentTrack).pause();
+    }
+}
+
+void MusicPlayer::resume()
+{
+    if (!currentTrack.empty())
+    {
+        music(currentTrack).play();
+    }
+}
+
+std::uint64_t MusicPlayer::getTrackCounter()
+{
+    return trackCounter;
+}
+
+sf::Music& MusicPlayer::music(const std::string& id) const
+{
+    return resourceManager->get<sf::Music>(id);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/Error.hpp"
+#include "services/Playlist.hpp"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+
+// The loaders of the asset tree's files, one per resource type. Each turns a
+// file into its value or into an error naming the file; none writes anything
+// itself (SFML reports its own diagnostics on sf::err()).
+
+std::expected<sf::Font, yiv::Error> loadFontFromFile(const std::filesystem::path& path);
+std::expected<sf::Texture, yiv::Error> loadTextureFromFile(const std::filesystem::path& path);
+std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesystem::path& path);
+
+// sf::Music can be neither copied nor moved, so it is opened where it will
+// live. The file stays open for streaming while the music exists.
+std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const std::filesystem::path& path);
+
+// A JSON object with the string arrays "menu" and "game"; other keys are
+// ignored, empty arrays are accepted and the track ids are not checked.
+std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::path& path);

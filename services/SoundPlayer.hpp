@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Time.hpp>
+
+namespace yiv
+{
+class ResourceManager;
+}
+
+// Plays sound effects of the resource manager by id through one voice: a new
+// effect cuts off the one playing. Callers time their animations by the
+// length it returns.
+class SoundPlayer
+{
+public:
+    explicit SoundPlayer(yiv::ResourceManager& resourceManager);
+
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Plays the sf::SoundBuffer asset `id` (such as "heal.wav") from its start
+    // and returns its full length.
+    sf::Time playSound(const char* id);
+
+    // The volume of every effect, 0..100.
+    void setVolume(float volume) { sound.setVolume(volume); }
+    float getVolume() const { return sound.getVolume(); }
+
+    const sf::Sound& getSound() const { return sound; }
+
+private:
+    yiv::ResourceManager* resourceManager;
+    // Gives the voice a buffer before any effect was chosen.
+    sf::SoundBuffer placeholderBuffer;
+    sf::Sound sound;
+};

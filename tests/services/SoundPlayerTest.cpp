@@ -1,0 +1,166 @@
+#include "services/SoundPlayer.hpp"
+
+#include "AssetTreeFixture.hpp"
+#include "framework/ResourceManager.hpp"
+#include "services/ResourceLoaders.hpp"
+#include "support/TempDir.hpp"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+yiv::ResourceManager loadSounds(const std::filesystem::path& folder)
+{
+    yiv::ResourceManager resources;
+    const auto loaded = resources.loadResourceDir<sf::SoundBuffer>(folder, loadSoundFromFile, {".wav"});
+    if (!loaded)
+    {
+        throw std::runtime_error(loaded.error().message);
+    }
+    return resources;
+}
+
+TEST(SoundPlayer, EachEffectReturnsItsOwnLengthAndANewOneTakesTheVoice)
+{
+    hedtest::TempDir dir;
+    hedtest::writeTone(dir.path() / "long.wav", 1.5f);
+    hedtest::writeTone(dir.path() / "short.wav", 0.25f);
+    yiv::ResourceManager resources = loadSounds(dir.path());
+    SoundPlayer player(resources);
+
+    EXPECT_EQ(player.playSound("long.wav"), sf::seconds(1.5f));
+    EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(player.playSound("short.wav"), sf::seconds(0.25f));
+    EXPECT_EQ(player.getSound().getBuffer(), &resources.get<sf::SoundBuffer>("short.wav"));
+    EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
+    EXPECT_LT(player.getSound().getPlayingOffset(), sf::milliseconds(200));
+}
+
+TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
+{
+    hedtest::TempDir dir;
+    hedtest::writeTone(dir.path() / "a.wav", 0.1f);
+    yiv::ResourceManager resources = loadSounds(dir.path());
+    SoundPlayer player(resources);
+
+    player.setVolume(25.f);
+    player.playSound("a.wav");
+    EXPECT_FLOAT_EQ(player.getSound().getVolume(), 25.f);
+}
+
+TEST(SoundPlayer, AnEffectThatIsNotLoadedThrowsWithItsId)
+{
+    yiv::ResourceManager resources;
+    SoundPlayer player(resources);
+    try
+    {
+        player.playSound("heal.wav");
+        FAIL() << "played an effect that is not loaded";
+    }
+    catch (const yiv::Exception& exception)
+    {
+        EXPECT_THAT(exception.what(), HasSubstr("Resource with id 'heal.wav' is not loaded."));
+    }
+}
+
+// OpenAL reads its configuration once per process, so the recorded run happens
+// in a child: this same program, started with the wave driver writing the
+// mixed output to a file, runs only RecordedChild.
+constexpr const char* childVariable = "HED_SOUND_RECORDING_DIR";
+
+TEST(SoundPlayerRecording, RecordedChild)
+{
+    const char* folder = std::getenv(childVariable);
+    if (folder == nullptr)
+    {
+        GTEST_SKIP() << "runs only inside OneVoiceIsHeard";
+    }
+    const std::filesystem::path dir = folder;
+    yiv::ResourceManager resources = loadSounds(dir / "sounds");
+    SoundPlayer player(resources);
+    std::this_thread::sleep_for(100ms);
+    player.playSound("long.wav");
+    std::this_thread::sleep_for(150ms);
+    player.playSound("short.wav");
+    // Long enough for the first effect to have ended had it gone on.
+    std::this_thread::sleep_for(1200ms);
+}
+
+TEST(SoundPlayerRecording, OneVoiceIsHeard)
+{
+    if (std::getenv(childVariable) != nullptr)
+    {
+        GTEST_SKIP();
+    }
+    hedtest::TempDir dir;
+    // A one-second effect cut off by a short one: if the first went on, the
+    // recording would hold a second of sound.
+    hedtest::writeTone(dir.path() / "sounds" / "long.wav", 1.f);
+    hedtest::writeTone(dir.path() / "sounds" / "short.wav", 0.1f);
+    const std::filesystem::path recording = dir.path() / "output.wav";
+    hedtest::writeTextFile(dir.path() / "alsoft.conf",
+                           "[general]\ndrivers=wave\nsample-type=int16\nchannels=mono\n"
+                           "[wave]\nfile=" +
+                               recording.string() + "\n");
+
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+    {
+        if (std::strncmp(*variable, "ALSOFT_", 7) != 0)
+        {
+            environment.emplace_back(*variable);
+        }
+    }
+    environment.push_back("ALSOFT_DRIVERS=wave");
+    environment.push_back("ALSOFT_CONF=" + (dir.path() / "alsoft.conf").string());
+    environment.push_back(std::string(childVariable) + "=" + dir.path().string());
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+    {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=SoundPlayerRecording.RecordedChild";
+    std::vector<char*> argv{program.data(), filter.data(), nullptr};
+
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the recording run failed";
+
+    sf::InputSoundFile file;
+    ASSERT_TRUE(file.openFromFile(recording.string()));
+    std::vector<sf::Int16> samples(file.getSampleCount());
+    samples.resize(file.read(samples.data(), samples.size()));
+    std::size_t loud = 0;
+    for (const sf::Int16 sample : samples)
+    {
+        loud += std::abs(sample) > 1000 ? 1 : 0;
+    }
+    const float heard =
+        static_cast<float>(loud) / static_cast<float>(file.getSampleRate() * file.getChannelCount());
+    // Roughly 0.15 s of the first effect and 0.1 s of the second.
+    EXPECT_GT(heard, 0.1f);
+    EXPECT_LT(heard, 0.6f);
+}
+
+} // namespace
