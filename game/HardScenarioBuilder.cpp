@@ -1,0 +1,44 @@
+#include "game/HardScenarioBuilder.hpp"
+
+#include "game/Room.hpp"
+
+namespace
+{
+
+constexpr std::int32_t spadeDoorTag = 3;
+constexpr std::int32_t sunMoonDoorTag = 4;
+constexpr std::int32_t diamondDoorTag = 5;
+
+} // namespace
+
+std::int32_t HardScenarioBuilder::getTurnLimit() const
+{
+    return 80;
+}
+
+std::list<Card> HardScenarioBuilder::buildDeck() const
+{
+    return joinRooms({shuffledRoom({CardId::Ammo, CardId::MoonCrestLeft, CardId::SpadeDoor,
+                                    CardId::DiamondDoor, CardId::SunMoonDoorTwoSlots, CardId::Zombie,
+                                    CardId::Zombie, CardId::Cerberus, CardId::Cerberus}),
+                      fixedRoom({CardId::DiamondKey, CardId::FirstAidSpray})});
+}
+
+std::list<Card> HardScenarioBuilder::buildUnlockedCards(std::int32_t pairingTag) const
+{
+    switch (pairingTag)
+    {
+    case diamondDoorTag:
+        return joinRooms({shuffledRoom({CardId::RedJewel, CardId::WeaponBox, CardId::Crate,
+                                        CardId::CrimsonHead, CardId::SunCrest, CardId::SpadeKey,
+                                        CardId::Zombie, CardId::Ammo, CardId::Cerberus})});
+    case spadeDoorTag:
+        return joinRooms(
+            {shuffledRoom({CardId::RedJewelBox, CardId::MoonCrestRight, CardId::Licker, CardId::Licker,
+                           CardId::Zombie, CardId::GreenHerb, CardId::Ammo, CardId::Ammo})});
+    case sunMoonDoorTag:
+        return joinRooms({fixedRoom({CardId::Licker, CardId::Crate, CardId::Tyrant, CardId::Vaccine})});
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,45 @@
+#include "game/NightmareScenarioBuilder.hpp"
+
+#include "game/Room.hpp"
+
+namespace
+{
+
+constexpr std::int32_t spadeDoorTag = 3;
+constexpr std::int32_t sunMoonDoorTag = 4;
+constexpr std::int32_t diamondDoorTag = 5;
+
+} // namespace
+
+std::int32_t NightmareScenarioBuilder::getTurnLimit() const
+{
+    return 100;
+}
+
+std::list<Card> NightmareScenarioBuilder::buildDeck() const
+{
+    return joinRooms({shuffledRoom({CardId::RedHerb, CardId::Cerberus, CardId::Zombie, CardId::Zombie,
+                                    CardId::DiamondDoor, CardId::SpadeKey, CardId::Crate, CardId::DiamondKey,
+                                    CardId::CrimsonHead, CardId::RedJewelBox})});
+}
+
+std::list<Card> NightmareScenarioBuilder::buildUnlockedCards(std::int32_t pairingTag) const
+{
+    switch (pairingTag)
+    {
+    case diamondDoorTag:
+        return joinRooms(
+            {shuffledRoom({CardId::RedJewel, CardId::Licker, CardId::SpadeDoor, CardId::SunMoonDoorTwoSlots,
+                           CardId::MoonCrestLeft, CardId::YellowJewelBox, CardId::WeaponBoxKey,
+                           CardId::Cerberus, CardId::Zombie, CardId::Ammo, CardId::GreenHerb})});
+    case spadeDoorTag:
+        return joinRooms(
+            {shuffledRoom({CardId::Ammo, CardId::SunCrest, CardId::Tyrant, CardId::LockedWeaponBox,
+                           CardId::YellowJewel, CardId::Zombie, CardId::FirstAidSpray})});
+    case sunMoonDoorTag:
+        return joinRooms(
+            {fixedRoom({CardId::Crate, CardId::Licker, CardId::Crate, CardId::Tyrant, CardId::Vaccine})});
+    default:
+        return {};
+    }
+}
