@@ -15,7 +15,7 @@ using enum CardAbilityFlag;
 constexpr std::uint32_t none = 0;
 
 // clang-format off
-const std::array<std::pair<CardId, Card>, 36> cardRecords{{
+constexpr std::array<std::pair<CardId, Card>, 36> cardRecords{{
     {CardId::Empty, {36, none, none, "buzzer.wav", 0, 0, 0, "--empty--", {}}},
     {CardId::Pistol, {7, flagBits(Pickable, Weapon), flagBits(Combinable), "GUN01.wav", 3, 1, 9, "pistol", {}}},
     {CardId::SilencedPistol, {6, flagBits(Pickable, Weapon), flagBits(NegatesEvasion, BoostsDodge),
@@ -87,6 +87,17 @@ const std::array<std::pair<CardId, Card>, 36> cardRecords{{
 }};
 // clang-format on
 
+// Stored in id order, so a lookup is an index; as constant data it is also
+// safe to read from any static initialiser, before the map below exists.
+constexpr bool inIdOrder()
+{
+    for (std::size_t index = 0; index < cardRecords.size(); ++index)
+        if (std::to_underlying(cardRecords[index].first) != static_cast<std::int32_t>(index))
+            return false;
+    return true;
+}
+static_assert(inIdOrder());
+
 constexpr std::int32_t herbsTag = 1;
 constexpr std::int32_t moonCrestHalvesTag = 2;
 constexpr std::int32_t pistolAndPartsTag = 9;
@@ -97,7 +108,10 @@ const std::map<CardId, Card> cardDatabase(cardRecords.begin(), cardRecords.end()
 
 Card getCardById(CardId id)
 {
-    return cardDatabase.at(id);
+    const auto index = static_cast<std::size_t>(std::to_underlying(id));
+    if (index >= cardRecords.size())
+        throw std::out_of_range(fmt::format("getCardById: no card with id {}", std::to_underlying(id)));
+    return cardRecords[index].second;
 }
 
 Card getCombinationResult(const Card& target, const Card& incoming)
