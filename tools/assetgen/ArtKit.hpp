@@ -1,0 +1,87 @@
+#pragma once
+
+// Small drawing helpers shared by the art files.
+
+#include "tools/assetgen/Canvas.hpp"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace assetgen
+{
+
+using Points = std::vector<std::pair<float, float>>;
+
+inline void poly(Canvas& c, Points pts, int colour)
+{
+    c.fillPolygon(pts, colour);
+}
+
+// A thick line as a quad.
+inline void bar(Canvas& c, float x0, float y0, float x1, float y1, float width, int colour)
+{
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0.0f)
+    {
+        return;
+    }
+    const float nx = -dy / len * width / 2.0f;
+    const float ny = dx / len * width / 2.0f;
+    c.fillPolygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, colour);
+}
+
+// Draws the layer with a black outline onto the target.
+inline void stamp(Canvas& target, Canvas layer, int dx = 0, int dy = 0, int outlineColour = Black)
+{
+    layer.outline(outlineColour);
+    target.blit(layer, dx, dy);
+}
+
+// Keeps only the pixels of `shape` that are lit in the mask region: used to
+// shade one side of a shape by redrawing it shifted.
+inline void shade(Canvas& layer, int from, int to, int dx, int dy)
+{
+    const Canvas copy = layer;
+    for (int y = 0; y < layer.height(); ++y)
+    {
+        for (int x = 0; x < layer.width(); ++x)
+        {
+            if (copy.get(x, y) == from && copy.get(x + dx, y + dy) == Clear)
+            {
+                layer.set(x, y, to);
+            }
+        }
+    }
+}
+
+inline void spade(Canvas& l, int cx, int cy, int s, int colour)
+{
+    poly(l,
+         {{static_cast<float>(cx), static_cast<float>(cy - s)},
+          {static_cast<float>(cx + s), static_cast<float>(cy + s / 3)},
+          {static_cast<float>(cx - s), static_cast<float>(cy + s / 3)}},
+         colour);
+    l.fillCircle(cx - s / 2, cy + s / 3, s / 2, colour);
+    l.fillCircle(cx + s / 2, cy + s / 3, s / 2, colour);
+    poly(l,
+         {{static_cast<float>(cx), static_cast<float>(cy)},
+          {static_cast<float>(cx + s / 2), static_cast<float>(cy + s + 1)},
+          {static_cast<float>(cx - s / 2), static_cast<float>(cy + s + 1)}},
+         colour);
+}
+
+inline void diamond(Canvas& l, int cx, int cy, int s, int colour)
+{
+    poly(l,
+         {{static_cast<float>(cx), static_cast<float>(cy - s)},
+          {static_cast<float>(cx) + s * 0.75f, static_cast<float>(cy)},
+          {static_cast<float>(cx), static_cast<float>(cy + s)},
+          {static_cast<float>(cx) - s * 0.75f, static_cast<float>(cy)}},
+         colour);
+}
+
+} // namespace assetgen
