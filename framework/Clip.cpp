@@ -2,6 +2,8 @@
 
 #include "framework/Exception.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -24,22 +26,22 @@ std::uint64_t framesAlong(std::int64_t extent, std::uint64_t frame, std::uint64_
 std::string describeGrid(const sf::Vector2u& frameSize, const sf::IntRect& boundaries,
                          const sf::Vector2u& frameSpacing)
 {
-    return "frameSize " + formatVector(frameSize) + ", boundaries [" +
-           formatVector(sf::Vector2i(boundaries.left, boundaries.top)) + ", " +
-           formatVector(sf::Vector2i(boundaries.width, boundaries.height)) + "] and  frameSpacing " +
-           formatVector(frameSpacing);
+    return fmt::format("frameSize {}, boundaries [{}, {}] and  frameSpacing {}", formatVector(frameSize),
+                       formatVector(sf::Vector2i(boundaries.left, boundaries.top)),
+                       formatVector(sf::Vector2i(boundaries.width, boundaries.height)),
+                       formatVector(frameSpacing));
 }
 
 } // namespace
 
 std::string formatVector(const sf::Vector2i& vector)
 {
-    return "[" + std::to_string(vector.x) + ", " + std::to_string(vector.y) + "]";
+    return fmt::format("[{}, {}]", vector.x, vector.y);
 }
 
 std::string formatVector(const sf::Vector2u& vector)
 {
-    return "[" + std::to_string(vector.x) + ", " + std::to_string(vector.y) + "]";
+    return fmt::format("[{}, {}]", vector.x, vector.y);
 }
 
 void Clip::init(const sf::Vector2u& newFrameSize, const sf::IntRect& boundaries, std::size_t frameCount,
@@ -61,15 +63,15 @@ void Clip::init(const sf::Vector2u& newFrameSize, const sf::IntRect& boundaries,
     // Either factor is below 2^32, so the product cannot wrap.
     const std::uint64_t available = cols * rows;
     if (frameCount > available)
-        std::cerr << "yiv::Clip::init called with frame count '" + std::to_string(frameCount) +
-                         "', but only '" + std::to_string(available) + "' frames are available given " +
-                         describeGrid(newFrameSize, boundaries, newFrameSpacing) + "\n";
+        std::cerr << fmt::format("yiv::Clip::init called with frame count '{}', but only '{}' frames are "
+                                 "available given {}\n",
+                                 frameCount, available,
+                                 describeGrid(newFrameSize, boundaries, newFrameSpacing));
 
     const std::uint64_t count = frameCount == 0 ? available : std::min<std::uint64_t>(frameCount, available);
     if (count > maxFrames)
-        throw Exception("Clip grid of " + std::to_string(count) + " frames exceeds the limit of " +
-                        std::to_string(maxFrames) + ": " +
-                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+        throw Exception(fmt::format("Clip grid of {} frames exceeds the limit of {}: {}", count, maxFrames,
+                                    describeGrid(newFrameSize, boundaries, newFrameSpacing)));
 
     // The farthest frame used decides whether every rectangle fits in int.
     const std::uint64_t usedCols = std::min(cols, count);

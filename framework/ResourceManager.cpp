@@ -31,6 +31,16 @@ bool hasAllowedExtension(const std::filesystem::path& path, const std::vector<st
     return false;
 }
 
+void* ResourceManager::find(std::type_index type, const std::string& id) const
+{
+    if (const auto byType = resources.find(type); byType != resources.end())
+    {
+        if (const auto found = byType->second.find(id); found != byType->second.end())
+            return found->second.get();
+    }
+    throw Exception("Resource with id '" + id + "' is not loaded.");
+}
+
 std::expected<void, Error>
 ResourceManager::checkResourceFolder(const std::filesystem::path& folder,
                                      const std::vector<std::string>& allowedExtensions)

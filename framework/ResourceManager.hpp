@@ -62,7 +62,14 @@ public:
                                                const std::vector<std::string>& allowedExtensions);
 
     // Throws yiv::Exception when nothing of type T is stored under the id.
-    template <typename T> T& get(const std::string& id) const;
+    template <typename T> T& get(const std::string& id)
+    {
+        return *static_cast<T*>(find(std::type_index(typeid(T)), id));
+    }
+    template <typename T> const T& get(const std::string& id) const
+    {
+        return *static_cast<const T*>(find(std::type_index(typeid(T)), id));
+    }
 
 private:
     // Each block is freed by the deleter of the type it was made for.
@@ -77,6 +84,9 @@ private:
         else
             return Storage(loaded.release(), &destroy<T>);
     }
+
+    // The stored object, or throws the not-loaded exception.
+    void* find(std::type_index type, const std::string& id) const;
 
     static std::expected<void, Error> checkResourceFolder(const std::filesystem::path& folder,
                                                           const std::vector<std::string>& allowedExtensions);
@@ -133,16 +143,6 @@ std::expected<void, Error> ResourceManager::loadResourceDir(const std::filesyste
             return loaded;
     }
     return {};
-}
-
-template <typename T> T& ResourceManager::get(const std::string& id) const
-{
-    if (const auto byType = resources.find(std::type_index(typeid(T))); byType != resources.end())
-    {
-        if (const auto found = byType->second.find(id); found != byType->second.end())
-            return *static_cast<T*>(found->second.get());
-    }
-    throw Exception("Resource with id '" + id + "' is not loaded.");
 }
 
 } // namespace yiv
