@@ -13,9 +13,9 @@ struct Sheet
     yiv::Clip clip;
 };
 
-// Four sheets of the sizes the board uses: the play background (15 frames of
-// 128 x 228), the card backgrounds (76 x 114), the icons (16 x 16) and the
-// illustrations.
+// Four sheets of the sizes the board packs: the play background (15 frames
+// of 128 x 228), the card backgrounds (76 x 114), the icons (20 x 20) and the
+// illustrations (56 x 64).
 std::array<Sheet, 4> makeSheets()
 {
     struct Layout
@@ -24,7 +24,7 @@ std::array<Sheet, 4> makeSheets()
         sf::Vector2u grid;
     };
     const std::array<Layout, 4> layouts = {
-        {{{128, 228}, {5, 3}}, {{76, 114}, {5, 2}}, {{16, 16}, {8, 4}}, {{64, 48}, {7, 5}}}};
+        {{{128, 228}, {5, 3}}, {{76, 114}, {3, 2}}, {{20, 20}, {13, 2}}, {{56, 64}, {6, 7}}}};
     std::array<Sheet, 4> sheets;
     for (std::size_t i = 0; i < sheets.size(); ++i)
     {
