@@ -58,30 +58,29 @@ inline void shade(Canvas& layer, int from, int to, int dx, int dy)
     }
 }
 
-inline void spade(Canvas& l, int cx, int cy, int s, int colour)
+// A spade from a 7 by 7 bitmap, so it reads as a spade even when small.
+inline void spade(Canvas& l, int cx, int cy, int scale, int colour)
 {
-    poly(l,
-         {{static_cast<float>(cx), static_cast<float>(cy - s)},
-          {static_cast<float>(cx + s), static_cast<float>(cy + s / 3)},
-          {static_cast<float>(cx - s), static_cast<float>(cy + s / 3)}},
-         colour);
-    l.fillCircle(cx - s / 2, cy + s / 3, s / 2, colour);
-    l.fillCircle(cx + s / 2, cy + s / 3, s / 2, colour);
-    poly(l,
-         {{static_cast<float>(cx), static_cast<float>(cy)},
-          {static_cast<float>(cx + s / 2), static_cast<float>(cy + s + 1)},
-          {static_cast<float>(cx - s / 2), static_cast<float>(cy + s + 1)}},
-         colour);
+    const char* rows[] = {"...#...", "..###..", ".#####.", "#######", "#######", "##.#.##", "..###.."};
+    for (int y = 0; y < 7; ++y)
+    {
+        for (int x = 0; x < 7; ++x)
+        {
+            if (rows[y][x] == '#')
+            {
+                l.fillRect(cx + (x - 3) * scale - scale / 2, cy + (y - 3) * scale - scale / 2, scale, scale,
+                           colour);
+            }
+        }
+    }
 }
 
-inline void diamond(Canvas& l, int cx, int cy, int s, int colour)
+inline void diamond(Canvas& l, int cx, int cy, int s, int colour, float widthFactor = 0.75f)
 {
-    poly(l,
-         {{static_cast<float>(cx), static_cast<float>(cy - s)},
-          {static_cast<float>(cx) + s * 0.75f, static_cast<float>(cy)},
-          {static_cast<float>(cx), static_cast<float>(cy + s)},
-          {static_cast<float>(cx) - s * 0.75f, static_cast<float>(cy)}},
-         colour);
+    const float x = static_cast<float>(cx) + 0.5f;
+    const float y = static_cast<float>(cy) + 0.5f;
+    const float w = static_cast<float>(s) * widthFactor;
+    poly(l, {{x, y - static_cast<float>(s)}, {x + w, y}, {x, y + static_cast<float>(s)}, {x - w, y}}, colour);
 }
 
 } // namespace assetgen

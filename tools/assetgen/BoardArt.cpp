@@ -1,6 +1,8 @@
 #include "tools/assetgen/Art.hpp"
 #include "tools/assetgen/ArtKit.hpp"
 
+#include <array>
+
 namespace assetgen
 {
 namespace
@@ -60,8 +62,12 @@ Canvas baseBoard()
     // The top bar behind the three touch buttons.
     c.fillRect(0, 0, boardW, 22, Black);
     c.fillRect(0, 22, boardW, 1, DarkBlue);
-    c.dither(22, 2, 30, 18, DarkBlue, 3);
-    c.dither(76, 2, 30, 18, DarkBlue, 3);
+    c.fillRect(0, 21, boardW, 1, Purple);
+    for (int x = 26; x < 50; x += 4)
+    {
+        c.set(x, 11, DarkBlue);
+        c.set(x + 54, 11, DarkBlue);
+    }
     // Main card, deck and discard pile.
     slot(c, mainCardArea.x, mainCardArea.y, mainCardArea.w, mainCardArea.h);
     label(c, 44, 80, "draw", DarkBlue);
@@ -72,6 +78,7 @@ Canvas baseBoard()
     // Health: a trough for the hearts.
     c.fillRect(4, 147, 80, 15, DarkBlue);
     c.fillRect(5, 148, 78, 13, Black);
+    c.dither(5, 148, 78, 13, Purple, 2);
     // Infection gauge.
     c.fillRect(89, 147, 36, 27, Red);
     c.fillRect(90, 148, 34, 25, Black);
@@ -137,22 +144,32 @@ Canvas choiceBackdrop()
 Canvas cardFace(int body, int trim, int light)
 {
     Canvas c(76, 114, body);
+    c.dither(0, 0, 76, 114, Night, 6);
     c.rect(0, 0, 76, 114, Black);
     c.rect(1, 1, 74, 112, trim);
     c.fillRect(2, 2, 72, 1, light);
+    c.fillRect(2, 2, 1, 110, light);
     // Name banner.
     c.fillRect(8, 1, 66, 7, Black);
-    c.fillRect(9, 8, 58, 1, trim);
-    // Illustration window.
+    // Illustration window with a bevelled frame.
+    c.rect(8, 7, 60, 68, trim);
     c.rect(9, 8, 58, 66, Black);
     c.fillRect(10, 9, 56, 64, Night);
     // Ammo rail on the left edge.
     c.fillRect(2, 11, 6, 26, Black);
-    // Description and power strip.
-    c.fillRect(3, 74, 70, 27, Black);
-    c.dither(3, 74, 70, 27, Night, 8);
+    // Description panel with small corner ornaments.
+    c.fillRect(3, 75, 70, 26, Black);
+    c.dither(3, 75, 70, 26, Night, 6);
+    for (const auto& [x, y, dx, dy] :
+         {std::array<int, 4>{3, 75, 1, 1}, {72, 75, -1, 1}, {3, 100, 1, -1}, {72, 100, -1, -1}})
+    {
+        c.set(x, y, light);
+        c.set(x + dx, y, trim);
+        c.set(x, y + dy, trim);
+    }
+    // Power strip.
     c.fillRect(2, 101, 72, 11, Black);
-    c.dither(2, 101, 72, 11, body, 3);
+    c.dither(2, 101, 72, 11, body, 4);
     return c;
 }
 
@@ -269,10 +286,11 @@ Canvas powerDiamond(int fill, int light)
 {
     Canvas c(20, 20);
     Canvas l(20, 20);
-    diamond(l, 4, 4, 4, fill);
-    l.set(3, 2, light);
-    l.set(3, 3, White);
-    l.set(2, 4, light);
+    diamond(l, 5, 5, 4, fill, 1.0f);
+    l.set(4, 3, light);
+    l.set(4, 4, White);
+    l.set(3, 5, light);
+    shade(l, fill, light, -1, -1);
     stamp(c, l);
     return c;
 }
@@ -314,12 +332,16 @@ Canvas pistolImpact()
 
 Canvas shotgunImpact()
 {
+    // A spread of pellet holes, each with a spark.
     Canvas c(20, 20);
-    const int pellets[][2] = {{4, 5}, {10, 3}, {15, 6}, {7, 10}, {13, 11}, {4, 15}, {10, 16}, {16, 14}};
+    const int pellets[][2] = {{4, 5}, {10, 3}, {15, 6}, {7, 10}, {13, 11}, {4, 15}, {10, 16}, {16, 15}};
     for (const auto& p : pellets)
     {
-        c.fillCircle(p[0], p[1], 2, Orange);
-        c.fillRect(p[0], p[1], 1, 1, Yellow);
+        c.set(p[0] - 1, p[1], Orange);
+        c.set(p[0] + 1, p[1], Orange);
+        c.set(p[0], p[1] - 1, Yellow);
+        c.set(p[0], p[1] + 1, Orange);
+        c.set(p[0], p[1], Black);
         c.set(p[0] - 1, p[1] - 1, White);
     }
     return c;
@@ -376,17 +398,20 @@ Canvas explosion(int step)
         c.fillCircle(5, 15, 3, Orange);
         break;
     case 3:
-        c.fillCircle(10, 10, 9, DarkGrey);
-        c.fillCircle(9, 11, 6, Red);
-        c.fillCircle(8, 11, 3, Orange);
-        c.fillCircle(15, 5, 3, DarkGrey);
-        c.dither(0, 0, 20, 20, Clear, 3);
+        c.fillCircle(7, 11, 6, DarkGrey);
+        c.fillCircle(13, 8, 6, DarkGrey);
+        c.fillCircle(12, 13, 5, LightGrey);
+        c.fillCircle(9, 11, 3, Red);
+        c.fillCircle(9, 11, 1, Orange);
+        c.set(15, 4, Orange);
+        c.set(3, 15, Yellow);
         break;
     default:
-        c.fillCircle(7, 11, 5, DarkGrey);
-        c.fillCircle(13, 8, 5, DarkGrey);
-        c.fillCircle(12, 14, 4, LightGrey);
-        c.dither(0, 0, 20, 20, Clear, 8);
+        c.fillCircle(6, 12, 5, DarkGrey);
+        c.fillCircle(13, 7, 5, DarkGrey);
+        c.fillCircle(12, 13, 4, LightGrey);
+        c.dither(0, 0, 20, 20, Clear, 6);
+        c.set(16, 3, Orange);
         break;
     }
     return c;

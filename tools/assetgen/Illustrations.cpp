@@ -59,10 +59,12 @@ Canvas backdrop(Mood mood)
         c.fillRect(0, 58, W, 6, Black);
         break;
     case Mood::Treasure:
-        c.fillEllipse(28, 32, 24, 24, DarkBlue);
-        c.fillEllipse(28, 32, 14, 14, Lavender);
+        // A soft glow behind something precious.
+        c.fillEllipse(28, 32, 26, 26, DarkBlue);
         c.dither(0, 0, W, H, Night, 7);
-        c.dither(14, 18, 28, 28, DarkBlue, 6);
+        c.dither(8, 12, 40, 40, Lavender, 2);
+        c.fillRect(0, 56, W, 8, Black);
+        c.dither(0, 54, W, 3, Black, 8);
         break;
     }
     return c;
@@ -675,7 +677,7 @@ Canvas symbolDoor(bool spadeSymbol)
     c.rect(21, 11, 14, 14, Yellow);
     if (spadeSymbol)
     {
-        spade(c, 28, 16, 4, LightGrey);
+        spade(c, 28, 18, 1, LightGrey);
     }
     else
     {
@@ -700,8 +702,8 @@ Canvas key(int bowShape, int metal, int light)
     l.fillRect(48, 50, 2, 2, Black);
     if (bowShape == 0)
     {
-        spade(l, 18, 18, 11, metal);
-        spade(l, 18, 18, 5, Black);
+        spade(l, 18, 18, 4, metal);
+        spade(l, 18, 19, 2, Black);
     }
     else if (bowShape == 1)
     {
