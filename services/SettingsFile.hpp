@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/Error.hpp"
+#include "services/AppSettings.hpp"
+#include "services/AppSettings_StorageModel.hpp"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Reading and writing "settings.json" in the user's settings folder.
+
+// "settings.json".
+extern const std::filesystem::path settingsFileName;
+
+// The user's configuration folder joined with "HollowEstateDreads".
+std::filesystem::path getSettingsFolder();
+
+// The whole text of the file in the settings folder.
+std::expected<std::string, yiv::Error> readSettingsFile(const std::filesystem::path& fileName);
+
+// Replaces the file in the settings folder, creating the folder and its missing
+// parents; the old file stays whole when the write fails.
+std::expected<void, yiv::Error> writeSettingsFile(const std::filesystem::path& fileName,
+                                                  std::string_view text);
+
+// The settings of a JSON document; throws when the text is not strict JSON, misses a
+// key, holds a value of the wrong type or settings the program cannot run with.
+AppSettings_StorageModel parseSettings(std::string_view text);
+
+// The stored settings, or the defaults when the file is missing or unusable; the
+// reason goes to sf::err(). A file that exists but is rejected is first copied
+// beside it with ".bak" appended, so the next save does not destroy it.
+AppSettings_StorageModel loadSettings(const std::filesystem::path& fileName);
+
+// The document that saveSettings writes: indent 4, no line end after the last brace.
+std::string settingsToText(const AppSettings_StorageModel& settings);
+
+// Writes the live settings to "settings.json". A failure is reported on sf::err()
+// with its reason and returns false; the program goes on.
+bool saveSettings(const AppSettings& settings);
