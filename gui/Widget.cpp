@@ -1,0 +1,213 @@
+#include "gui/Widget.hpp"
+
+#include "gui/Container.hpp"
+#include "gui/Gui.hpp"
+#include "gui/RenderContext.hpp"
+#include "gui/Theme.hpp"
+
+namespace gui
+{
+
+Widget::Widget(std::string type) : type_(std::move(type)), renderer_(Theme::getDefault()->getRenderer(type_))
+{
+}
+
+Widget::~Widget() = default;
+
+void Widget::setPosition(const Layout2d& position)
+{
+    position_ = position;
+}
+
+void Widget::setSize(const Layout2d& size)
+{
+    size_ = size;
+}
+
+sf::Vector2f Widget::getPosition() const
+{
+    if (parent_)
+    {
+        if (const auto arranged = parent_->arrangeChild(*this))
+        {
+            return {arranged->left, arranged->top};
+        }
+    }
+    if (resolvingPosition_)
+    {
+        return {};
+    }
+    resolvingPosition_ = true;
+    const sf::Vector2f result(position_.x.evaluate(this, Axis::X), position_.y.evaluate(this, Axis::Y));
+    resolvingPosition_ = false;
+    return result;
+}
+
+sf::Vector2f Widget::getSize() const
+{
+    if (parent_)
+    {
+        if (const auto arranged = parent_->arrangeChild(*this))
+        {
+            return {arranged->width, arranged->height};
+        }
+    }
+    return ownSize();
+}
+
+sf::Vector2f Widget::ownSize() const
+{
+    return {ownLength(Axis::X), ownLength(Axis::Y)};
+}
+
+// Each axis has its own guard, so a width may refer to the widget's own
+// height ("a square as high as the row"), but a width cannot refer to itself.
+float Widget::ownLength(Axis axis) const
+{
+    bool& resolving = resolvingSize_[axis == Axis::X ? 0 : 1];
+    if (resolving)
+    {
+        return 0;
+    }
+    resolving = true;
+    const float length = computeLength(axis);
+    resolving = false;
+    return length;
+}
+
+float Widget::computeLength(Axis axis) const
+{
+    return axis == Axis::X ? size_.x.evaluate(this, Axis::X) : size_.y.evaluate(this, Axis::Y);
+}
+
+sf::Vector2f Widget::getAbsolutePosition() const
+{
+    if (!parent_)
+    {
+        return getPosition();
+    }
+    return parent_->getAbsolutePosition() + parent_->getChildOffset() + getPosition();
+}
+
+sf::FloatRect Widget::getAbsoluteRect() const
+{
+    return {getAbsolutePosition(), getSize()};
+}
+
+void Widget::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (!enabled)
+    {
+        down_ = false;
+    }
+}
+
+bool Widget::isEnabled() const
+{
+    return enabled_ && (!parent_ || parent_->isEnabled());
+}
+
+void Widget::setTextSize(unsigned int size)
+{
+    textSize_ = size;
+}
+
+unsigned int Widget::getTextSize() const
+{
+    if (textSize_ != 0)
+    {
+        return textSize_;
+    }
+    const Gui* gui = getGui();
+    return gui ? gui->getTextSize() : fallbackTextSize;
+}
+
+void Widget::setFont(const Font& font)
+{
+    font_ = font;
+    fontChanged();
+}
+
+Font Widget::getFont() const
+{
+    if (font_)
+    {
+        return font_;
+    }
+    if (parent_)
+    {
+        return parent_->getFont();
+    }
+    const Gui* gui = getGui();
+    return gui ? gui->getFont() : Font();
+}
+
+Gui* Widget::getGui() const
+{
+    const Widget* top = this;
+    while (top->parent_)
+    {
+        top = top->parent_;
+    }
+    return Gui::owning(*top);
+}
+
+void Widget::mousePressed(sf::Vector2f)
+{
+}
+
+void Widget::mouseReleased(sf::Vector2f, bool)
+{
+}
+
+void Widget::mouseDragged(sf::Vector2f)
+{
+}
+
+void Widget::mouseMoved(sf::Vector2f)
+{
+}
+
+bool Widget::mouseWheelScrolled(float, sf::Vector2f)
+{
+    return false;
+}
+
+void Widget::setMouseState(bool hovered, bool down)
+{
+    hovered_ = hovered;
+    down_ = down;
+}
+
+std::string_view Widget::state() const
+{
+    if (!isEnabled())
+        return "Disabled";
+    if (down_ && hovered_)
+        return "Down";
+    if (hovered_)
+        return "Hover";
+    return "";
+}
+
+void Widget::drawWidget(RenderContext& context) const
+{
+    if (!visible_)
+    {
+        return;
+    }
+    const float inherited = context.opacity();
+    context.setOpacity(inherited * renderer_.getOpacity());
+    if (context.opacity() > 0)
+    {
+        draw(context, getAbsoluteRect());
+    }
+    context.setOpacity(inherited);
+}
+
+void Widget::fontChanged()
+{
+}
+
+} // namespace gui

@@ -1,0 +1,270 @@
+#include "GuiTestSupport.hpp"
+#include "gui/Button.hpp"
+#include "gui/CheckBox.hpp"
+#include "gui/ComboBox.hpp"
+#include "gui/Group.hpp"
+#include "gui/Label.hpp"
+#include "gui/Panel.hpp"
+#include "gui/ScrollablePanel.hpp"
+#include "gui/Slider.hpp"
+#include "gui/Tabs.hpp"
+#include "gui/VerticalLayout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+using EventDispatch = guitest::WindowFixture;
+
+gui::Button::Ptr buttonAt(gui::Gui& gui, float x, float y, int& clicks)
+{
+    auto button = gui::Button::create("go");
+    button->setPosition(x, y);
+    button->setSize(100, 40);
+    button->onPress([&clicks] { ++clicks; });
+    gui.add(button);
+    return button;
+}
+
+TEST_F(EventDispatch, ButtonClicksNeedPressAndReleaseOverIt)
+{
+    int clicks = 0;
+    auto button = buttonAt(gui, 50, 50, clicks);
+
+    // A press and a release with no move between, as the Confirm action sends.
+    click(60, 60);
+    EXPECT_EQ(clicks, 1);
+
+    press(60, 60);
+    release(300, 250);
+    EXPECT_EQ(clicks, 1) << "released elsewhere";
+
+    press(300, 250);
+    release(60, 60);
+    EXPECT_EQ(clicks, 1) << "pressed elsewhere";
+
+    button->setEnabled(false);
+    click(60, 60);
+    EXPECT_EQ(clicks, 1) << "disabled";
+
+    button->setEnabled(true);
+    button->setVisible(false);
+    click(60, 60);
+    EXPECT_EQ(clicks, 1) << "hidden";
+
+    button->setVisible(true);
+    gui::Group::Ptr parent = gui::Group::create();
+    gui.add(parent);
+    parent->add(button);
+    parent->setEnabled(false);
+    click(60, 60);
+    EXPECT_EQ(clicks, 1) << "inside a disabled container";
+}
+
+TEST_F(EventDispatch, LabelsAndPanelsOverAButtonLetTheClickThrough)
+{
+    int clicks = 0;
+    buttonAt(gui, 50, 50, clicks);
+    auto mark = gui::Panel::create({20, 20});
+    mark->setPosition(120, 60);
+    gui.add(mark);
+    auto label = gui::Label::create("over");
+    label->setPosition(55, 55);
+    gui.add(label);
+    click(125, 65);
+    click(57, 57);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventDispatch, ClickCallbackMayReplaceTheWholeTree)
+{
+    int firstClicks = 0;
+    int secondClicks = 0;
+    auto first = gui::Button::create("first");
+    first->setSize(100, 40);
+    first->onPress(
+        [&]
+        {
+            ++firstClicks;
+            gui.removeAllWidgets();
+            auto second = gui::Button::create("second");
+            second->setSize(100, 40);
+            second->onPress([&] { ++secondClicks; });
+            gui.add(second);
+        });
+    gui.add(first);
+    // The GUI holds the only reference to the first button.
+    first.reset();
+
+    click(10, 10);
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_EQ(secondClicks, 0);
+    click(10, 10);
+    EXPECT_EQ(secondClicks, 1);
+}
+
+TEST_F(EventDispatch, CheckBoxTogglesAndReportsTheNewState)
+{
+    auto box = gui::CheckBox::create();
+    box->setPosition(10, 10);
+    box->setChecked(true);
+    std::vector<bool> changes;
+    box->onChange([&](bool checked) { changes.push_back(checked); });
+    gui.add(box);
+
+    click(15, 15);
+    click(15, 15);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    box->setEnabled(false);
+    click(15, 15);
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+gui::ComboBox::Ptr comboAt(gui::Gui& gui)
+{
+    auto combo = gui::ComboBox::create();
+    combo->setPosition(10, 10);
+    combo->setSize(200, 30);
+    for (const char* item : {"english", "cesky", "polski"})
+        combo->addItem(item);
+    combo->setSelectedItemByIndex(0);
+    gui.add(combo);
+    return combo;
+}
+
+TEST_F(EventDispatch, ComboBoxSelectsFromItsDropDownList)
+{
+    auto combo = comboAt(gui);
+    std::vector<std::size_t> selected;
+    combo->onItemSelect([&](std::size_t index) { selected.push_back(index); });
+
+    click(50, 20);
+    ASSERT_TRUE(combo->isListOpen());
+    const sf::FloatRect list = combo->getListRect();
+    EXPECT_GE(list.top, 38);
+    // The third row of the list.
+    const int y = static_cast<int>(list.top + 2 + 30 * 2 + 10);
+    click(50, y);
+    EXPECT_FALSE(combo->isListOpen());
+    EXPECT_EQ(selected, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(combo->getSelectedItem(), "polski");
+
+    // Choosing the item already shown changes nothing.
+    click(50, 20);
+    click(50, y);
+    EXPECT_EQ(selected.size(), 1u);
+
+    // A press outside closes the list without choosing.
+    click(50, 20);
+    click(390, 290);
+    EXPECT_FALSE(combo->isListOpen());
+
+    EXPECT_TRUE(combo->setSelectedItem("cesky"));
+    EXPECT_FALSE(combo->setSelectedItem("deutsch"));
+    EXPECT_EQ(selected, (std::vector<std::size_t>{2, 1}));
+
+    combo->setEnabled(false);
+    click(50, 20);
+    EXPECT_FALSE(combo->isListOpen());
+}
+
+TEST_F(EventDispatch, ComboBoxCallbackMayRebuildTheGuiAroundIt)
+{
+    int rebuilds = 0;
+    std::function<void()> build = [&]
+    {
+        gui.removeAllWidgets();
+        auto combo = comboAt(gui);
+        combo->onItemSelect(
+            [&](std::size_t)
+            {
+                ++rebuilds;
+                build();
+            });
+    };
+    build();
+    click(50, 20);
+    click(50, 70);
+    EXPECT_EQ(rebuilds, 1);
+    auto rebuilt = gui.getWidgets().front();
+    EXPECT_NE(rebuilt, nullptr);
+    EXPECT_FALSE(std::static_pointer_cast<gui::ComboBox>(rebuilt)->isListOpen());
+}
+
+TEST_F(EventDispatch, SliderFollowsPressAndDrag)
+{
+    auto slider = gui::Slider::create(0, 100);
+    slider->getRenderer()->setProperty("ThumbWidth", 10);
+    slider->setPosition(100, 100);
+    slider->setSize(210, 20);
+    std::vector<float> values;
+    slider->onValueChange([&](float value) { values.push_back(value); });
+    gui.add(slider);
+
+    press(155, 110); // thumb centre at 50 of 200 pixels of travel
+    move(205, 150);  // dragging continues off the slider
+    move(400, 110);
+    release(400, 110);
+    move(105, 110); // no longer pressed
+    EXPECT_EQ(values, (std::vector<float>{25, 50, 100}));
+
+    wheel(-1, 200, 110);
+    EXPECT_FLOAT_EQ(slider->getValue(), 99);
+}
+
+TEST_F(EventDispatch, WheelScrollsThePanelUnderTheMouse)
+{
+    auto panel = gui::ScrollablePanel::create({200, 100});
+    gui.add(panel);
+    auto column = gui::VerticalLayout::create({"100%", 400});
+    panel->add(column);
+    std::vector<int> clicked;
+    for (int i = 0; i < 10; ++i)
+    {
+        auto button = gui::Button::create();
+        button->onPress([&clicked, i] { clicked.push_back(i); });
+        column->add(button);
+    }
+    wheel(-1, 50, 50);
+    EXPECT_GT(panel->getScrollOffset().y, 0);
+    panel->setScrollOffset({0, 80});
+    click(50, 10); // content y 90: the third button
+    EXPECT_EQ(clicked, (std::vector<int>{2}));
+
+    wheel(5, 300, 250); // not over the panel
+    EXPECT_FLOAT_EQ(panel->getScrollOffset().y, 80);
+}
+
+TEST_F(EventDispatch, TabsSelectTheClickedTab)
+{
+    auto tabs = gui::Tabs::create();
+    tabs->setSize(300, 30);
+    for (const char* text : {"a", "b", "c"})
+        tabs->add(text, false);
+    std::vector<std::size_t> selected;
+    tabs->onTabSelect([&](std::size_t index) { selected.push_back(index); });
+    gui.add(tabs, "Options_Tabs");
+
+    EXPECT_EQ(gui.get<gui::Tabs>("Options_Tabs")->getSelectedIndex(), -1);
+    click(150, 15);
+    EXPECT_EQ(tabs->getSelectedIndex(), 1);
+    EXPECT_TRUE(tabs->select(2));
+    EXPECT_FALSE(tabs->select(3));
+    EXPECT_EQ(selected, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(tabs->getTabsCount(), 3u);
+}
+
+TEST_F(EventDispatch, RootFollowsTheWindowAfterItIsCreatedAgain)
+{
+    auto group = gui::Group::create();
+    gui.add(group);
+    EXPECT_EQ(group->getSize(), sf::Vector2f(400, 300));
+    window.create(sf::VideoMode(320, 480), "gui test", sf::Style::None);
+    gui.setWindow(window);
+    EXPECT_EQ(group->getSize(), sf::Vector2f(320, 480));
+}
+
+} // namespace
