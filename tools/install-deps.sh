@@ -9,7 +9,6 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri
     fonts-dejavu-core
-    fonts-dejavu-core
 )
 
 missing=()
