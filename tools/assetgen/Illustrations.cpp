@@ -702,7 +702,7 @@ Canvas key(int bowShape, int metal, int light)
     l.fillRect(48, 50, 2, 2, Black);
     if (bowShape == 0)
     {
-        spade(l, 18, 18, 4, metal);
+        l.fillCircle(18, 19, 11, metal);
         spade(l, 18, 19, 2, Black);
     }
     else if (bowShape == 1)

@@ -75,7 +75,22 @@ Canvas makeMenuBackground()
         c.set(x, y, k % 5 == 0 ? White : LightGrey);
     }
     // A full moon with its halo.
-    c.dither(224, 14, 60, 60, DarkBlue, 6);
+    Canvas halo(w, h);
+    halo.dither(0, 0, w, h, DarkBlue, 8);
+    halo.dither(0, 0, w, h, Lavender, 2);
+    for (int y = 0; y < h; ++y)
+    {
+        for (int x = 0; x < w; ++x)
+        {
+            const int dx = x - 254;
+            const int dy = y - 44;
+            if (dx * dx + dy * dy > 34 * 34)
+            {
+                halo.set(x, y, Clear);
+            }
+        }
+    }
+    c.blit(halo, 0, 0);
     c.fillCircle(254, 44, 22, Lavender);
     c.fillCircle(254, 44, 20, LightGrey);
     c.fillCircle(251, 41, 18, White);
@@ -97,6 +112,9 @@ Canvas makeMenuBackground()
     m.fillRect(150, 40, 6, 14, Black); // chimney
     m.fillRect(96, 18, 1, 6, Black);
     m.fillRect(221, 30, 1, 6, Black);
+    // Moonlight catches the edges that face the moon.
+    shade(m, Black, DarkBlue, 1, -1);
+    shade(m, Black, DarkBlue, 1, 0);
     c.blit(m, 0, 0);
     for (int col = 0; col < 7; ++col)
     {
@@ -144,34 +162,48 @@ Canvas makeMenuBackground()
 
 Canvas makeLogo()
 {
-    const std::string first = "HollowEstate";
-    const std::string second = "Dreads";
-    const int width = Canvas::textWidth(first + second);
-    Canvas text(width + 4, 12);
-    const int x = text.text(2, 2, first, White);
-    text.text(2 + x, 2, second, Red);
-    // Top rows lit, lower rows shaded.
-    for (int y = 5; y < 7; ++y)
+    // One line, the words told apart by colour and a little air between them.
+    struct Word
     {
-        for (int px = 0; px < text.width(); ++px)
+        const char* text;
+        int light;
+        int dark;
+    };
+    const Word words[] = {
+        {"Hollow", White, LightGrey}, {"Estate", LightGrey, Lavender}, {"Dreads", Red, Purple}};
+    constexpr int gap = 2;
+    int width = 4;
+    for (const auto& word : words)
+    {
+        width += Canvas::textWidth(word.text) + gap;
+    }
+    Canvas text(width, 12);
+    int x = 2;
+    for (const auto& word : words)
+    {
+        Canvas w(Canvas::textWidth(word.text), 5);
+        w.text(0, 0, word.text, word.light);
+        // The lower rows shaded, as if lit from above.
+        for (int y = 3; y < 5; ++y)
         {
-            if (text.get(px, y) == White)
+            for (int px = 0; px < w.width(); ++px)
             {
-                text.set(px, y, LightGrey);
-            }
-            if (text.get(px, y) == Red)
-            {
-                text.set(px, y, Purple);
+                if (w.get(px, y) != Clear)
+                {
+                    w.set(px, y, word.dark);
+                }
             }
         }
+        text.blit(w, x, 2);
+        x += w.width() + gap;
     }
     // Blood dripping from the bottom of "Dreads".
-    const int drips[][2] = {{3, 3}, {9, 2}, {14, 4}, {19, 2}};
+    const int dreads = x - gap - Canvas::textWidth("Dreads");
+    const int drips[][2] = {{0, 3}, {5, 2}, {9, 4}, {13, 1}, {17, 3}, {22, 2}};
     for (const auto& d : drips)
     {
-        text.fillRect(2 + x + d[0], 7, 1, d[1], Red);
+        text.fillRect(dreads + d[0], 7, 1, d[1], Red);
     }
-    Canvas logo(text.width(), text.height());
     Canvas shadow = text;
     for (int y = 0; y < shadow.height(); ++y)
     {
@@ -184,6 +216,7 @@ Canvas makeLogo()
         }
     }
     text.outline(Black);
+    Canvas logo(text.width(), text.height());
     logo.blit(shadow, 1, 1);
     logo.blit(text, 0, 0);
     return logo.scaled(4);
