@@ -27,7 +27,9 @@ void drawTick(RenderContext& context, const sf::FloatRect& area, Color color)
 {
     const float columns = 8;
     const float rows = static_cast<float>(tick.size());
-    const float block = std::max(1.f, std::floor(std::min(area.width / columns, area.height / rows)));
+    // One block of margin all round keeps the tick off the border.
+    const float block =
+        std::max(1.f, std::floor(std::min(area.width / (columns + 1), area.height / (rows + 1))));
     const float left = std::round(area.left + (area.width - block * columns) / 2);
     const float top = std::round(area.top + (area.height - block * rows) / 2);
     for (std::size_t row = 0; row < tick.size(); ++row)
@@ -93,12 +95,7 @@ void CheckBox::draw(RenderContext& context, const sf::FloatRect& rect) const
     context.drawBorders(box, borders, renderer.getColor("BorderColor", current, Color::White));
     if (checked_)
     {
-        const sf::FloatRect inside = borders.shrink(box);
-        const float margin = std::floor(inside.width / 8);
-        drawTick(context,
-                 {inside.left + margin, inside.top + margin, inside.width - 2 * margin,
-                  inside.height - 2 * margin},
-                 renderer.getColor("CheckColor", current, Color::White));
+        drawTick(context, borders.shrink(box), renderer.getColor("CheckColor", current, Color::White));
     }
     const Font font = getFont();
     if (font && !text_.empty())

@@ -206,7 +206,7 @@ void ComboBox::draw(RenderContext& context, const sf::FloatRect& rect) const
     const float arrowSide = inside.height;
     const sf::FloatRect arrowBox(inside.left + inside.width - arrowSide, inside.top, arrowSide, arrowSide);
     context.fillRect(arrowBox, renderer.getColor("ArrowBackgroundColor", current, Color::Transparent));
-    const float block = std::max(1.f, std::floor(arrowSide / 12));
+    const float block = std::max(1.f, std::floor(arrowSide / 8));
     const int rows = 3;
     const float arrowLeft = std::round(arrowBox.left + (arrowBox.width - block * (2 * rows - 1)) / 2);
     const float arrowTop = std::round(arrowBox.top + (arrowBox.height - block * rows) / 2);

@@ -211,6 +211,11 @@ bool Gui::mousePressed(sf::Vector2f position)
 
     const Widget::Ptr target = widgetAt(position);
     setHovered(target);
+    // A press whose release never came (it happened outside the window).
+    if (const Widget::Ptr stale = pressed_.lock())
+    {
+        stale->setMouseState(stale->isMouseHovered(), false);
+    }
     pressed_.reset();
     if (!target || !target->isEnabled())
     {
