@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace assetgen
 {
@@ -158,6 +159,10 @@ public:
         for (std::size_t i = 0; i < loop; ++i)
         {
             peak = std::max({peak, std::abs(t.left[i]), std::abs(t.right[i])});
+        }
+        if (!std::isfinite(peak) || peak == 0.0f)
+        {
+            throw std::logic_error("track " + name + " went silent or unstable");
         }
         for (std::size_t i = 0; i < loop; ++i)
         {

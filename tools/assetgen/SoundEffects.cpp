@@ -28,7 +28,7 @@ Samples gunshot(std::uint32_t seed, float length, float crackCutoff, float thump
         s[i] = c * 1.2f + thump * 0.9f + tail;
     }
     reverb(s, 0.35f * size, 0.22f);
-    normalise(s);
+    saturate(s, 2.5f);
     return s;
 }
 
@@ -103,7 +103,7 @@ Samples explosion(std::uint32_t seed, float length)
         s[i] = roar * 1.3f + boom + rumble.lowpass(n, 120.0f) * adEnv(t, 0.05f, length) * 2.0f;
     }
     reverb(s, 0.8f, 0.3f);
-    normalise(s);
+    saturate(s, 2.5f);
     return s;
 }
 
@@ -193,7 +193,7 @@ Samples buzzer()
         const float env = t < 0.4f ? std::min(1.0f, t / 0.005f) : (0.45f - t) / 0.05f;
         s[i] = f.lowpass(square(110.0f * t) + 0.5f * square(110.7f * t), 1800.0f) * env;
     }
-    normalise(s, 0.6f);
+    normalise(s, 0.3f);
     return s;
 }
 
@@ -210,7 +210,7 @@ Samples errorBeep()
         }
         mixInto(s, b, samplesFor(0.13f * static_cast<float>(k)), 1.0f);
     }
-    normalise(s, 0.5f);
+    normalise(s, 0.28f);
     return s;
 }
 

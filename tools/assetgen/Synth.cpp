@@ -42,6 +42,10 @@ void normalise(Samples& s, float peak)
     float m = 0.0f;
     for (float v : s)
     {
+        if (!std::isfinite(v))
+        {
+            throw std::logic_error("a sound went unstable");
+        }
         m = std::max(m, std::abs(v));
     }
     if (m > 0.0f)
@@ -52,6 +56,16 @@ void normalise(Samples& s, float peak)
         }
     }
     fadeEdges(s, 0.0f, 0.01f);
+}
+
+void saturate(Samples& s, float drive)
+{
+    normalise(s, 1.0f);
+    const float scale = 0.9f / std::tanh(drive);
+    for (float& v : s)
+    {
+        v = std::tanh(v * drive) * scale;
+    }
 }
 
 void fadeEdges(Samples& s, float fadeIn, float fadeOut)

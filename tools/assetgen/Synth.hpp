@@ -5,6 +5,7 @@
 // buffers. Its random numbers come from its own generator, never the C
 // library's, so every run gives the same samples.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -64,9 +65,11 @@ public:
 private:
     void step(float in, float cutoff, float q)
     {
-        const float f =
-            2.0f * std::sin(std::numbers::pi_v<float> * std::min(cutoff, sampleRate / 6.0f) / sampleRate);
-        for (int i = 0; i < 2; ++i) // oversampled for stability at high cutoffs
+        // Two passes per sample at twice the rate keep the filter stable up
+        // to high cutoffs.
+        const float limited = std::clamp(cutoff, 20.0f, sampleRate * 0.45f);
+        const float f = 2.0f * std::sin(std::numbers::pi_v<float> * limited / (2.0f * sampleRate));
+        for (int i = 0; i < 2; ++i)
         {
             low += f * band;
             high = in - low - band / q;
@@ -107,6 +110,9 @@ void mixInto(Samples& dst, const Samples& src, std::size_t at, float gain = 1.0f
 // milliseconds so no effect ends on a click.
 void normalise(Samples& s, float peak = 0.9f);
 void fadeEdges(Samples& s, float fadeIn, float fadeOut);
+// Soft clipping after normalising: makes a short peak of a blast carry more
+// body without raising its peak.
+void saturate(Samples& s, float drive);
 // A Schroeder reverb that runs over the buffer in place.
 void reverb(Samples& s, float roomSeconds, float mix);
 
