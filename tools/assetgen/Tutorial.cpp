@@ -244,7 +244,7 @@ std::vector<std::pair<std::string, Canvas>> makeTutorialPages(const Sheets& shee
         sc.card(crimsonCard, 6, 27, 1);
         sc.card(pistolCard, slotX(0), 182, third);
         sc.card(shotgunCard, slotX(1), 182, third);
-        sc.ring(7, 101, 24, 11);
+        sc.ring(7, 128, 25, 11);
         sc.ring(slotX(1), 215, 10, 4);
         sc.ring(8, 149, 73, 11);
         pages.emplace_back("diamonds.png", sc.result());
