@@ -41,8 +41,8 @@ inline void stamp(Canvas& target, Canvas layer, int dx = 0, int dy = 0, int outl
     target.blit(layer, dx, dy);
 }
 
-// Keeps only the pixels of `shape` that are lit in the mask region: used to
-// shade one side of a shape by redrawing it shifted.
+// Recolours the pixels of colour `from` whose neighbour at (dx, dy) is clear:
+// a rim of light or shadow along one side of a shape.
 inline void shade(Canvas& layer, int from, int to, int dx, int dy)
 {
     const Canvas copy = layer;

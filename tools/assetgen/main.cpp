@@ -139,13 +139,14 @@ void generate(const fs::path& root, const fs::path& staticDir, const fs::path& p
 
     std::vector<std::pair<std::string, Canvas>> review{
         {"playbgr.png", sheets.playBackground.image()},
-        {"cardbgr.png", sheets.cardBackgrounds.image().scaled(2)},
+        {"cardbgr.png (x2)", sheets.cardBackgrounds.image().scaled(2)},
         {"wraith_decks_icons.png (x3)", sheets.icons.image().scaled(3)},
         {"wraith_decks_illustrations.png (x2)", sheets.illustrations.image().scaled(2)},
     };
     for (auto& p : pictures)
     {
-        review.emplace_back(p.first, p.first == "menubgr.png" ? p.second.scaled(2) : p.second);
+        review.emplace_back(p.first == "menubgr.png" ? "menubgr.png (x2)" : p.first,
+                            p.first == "menubgr.png" ? p.second.scaled(2) : p.second);
     }
     review.emplace_back(guiPictures[0].first, guiPictures[0].second);
     // The how-to-play pages at a third of their size keep the sheet small.
