@@ -35,6 +35,7 @@ Container::~Container()
     {
         child->parent_ = nullptr;
     }
+    invalidateLayouts();
 }
 
 void Container::add(const Widget::Ptr& widget, const String& name)
@@ -53,6 +54,7 @@ void Container::add(const Widget::Ptr& widget, const String& name)
     }
     widget->parent_ = this;
     children_.push_back(widget);
+    invalidateLayouts();
     widget->fontChanged();
 }
 
@@ -60,6 +62,7 @@ void Container::detach(Widget& child)
 {
     child.parent_ = nullptr;
     clearMouseState(child);
+    invalidateLayouts();
 }
 
 bool Container::remove(const Widget::Ptr& widget)

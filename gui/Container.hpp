@@ -72,6 +72,7 @@ protected:
 
     // The size of a child from its own layouts, ignoring any arrangement.
     static sf::Vector2f ownSizeOf(const Widget& child) { return child.ownSize(); }
+    static float ownLengthOf(const Widget& child, Axis axis) { return child.ownLength(axis); }
 
 private:
     template <typename F> void visit(F&& visitor) const

@@ -32,7 +32,7 @@ std::optional<sf::FloatRect> GrowVerticalLayout::arrangeChild(const Widget& chil
             }
             continue;
         }
-        const float height = ownSizeOf(*widget).y;
+        const float height = ownLengthOf(*widget, Axis::Y);
         if (widget.get() == &child)
         {
             return sf::FloatRect(0, top, width, height);
@@ -58,7 +58,7 @@ float GrowVerticalLayout::computeLength(Axis axis) const
         {
             continue;
         }
-        height += ownSizeOf(*widget).y + (first ? 0 : space);
+        height += ownLengthOf(*widget, Axis::Y) + (first ? 0 : space);
         first = false;
     }
     return height;

@@ -41,6 +41,7 @@ Gui::~Gui()
 void Gui::setWindow(sf::RenderWindow& window)
 {
     window_ = &window;
+    Widget::invalidateLayouts();
 }
 
 sf::Vector2f Gui::getViewSize() const
@@ -148,6 +149,8 @@ void Gui::setHovered(const Widget::Ptr& widget)
 
 bool Gui::handleEvent(const sf::Event& event)
 {
+    // The window may have changed size since the last look.
+    Widget::invalidateLayouts();
     switch (event.type)
     {
     case sf::Event::MouseButtonPressed:
@@ -319,6 +322,7 @@ void Gui::draw()
     {
         return;
     }
+    Widget::invalidateLayouts();
     const sf::View previous = window_->getView();
     {
         RenderContext context(*window_, getViewSize());

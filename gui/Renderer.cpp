@@ -1,5 +1,7 @@
 #include "gui/Renderer.hpp"
 
+#include "gui/Widget.hpp"
+
 #include <algorithm>
 
 namespace gui
@@ -12,21 +14,28 @@ void Renderer::setProperty(const std::string& name, float value)
         value = std::clamp(value, 0.f, 1.f);
     }
     properties_[name] = value;
+    // Borders, padding and spacing move children.
+    Widget::invalidateLayouts();
 }
 
 void Renderer::setProperty(const std::string& name, Color value)
 {
     properties_[name] = value;
+    // Borders, padding and spacing move children.
+    Widget::invalidateLayouts();
 }
 
 void Renderer::setProperty(const std::string& name, Outline value)
 {
     properties_[name] = value;
+    // Borders, padding and spacing move children.
+    Widget::invalidateLayouts();
 }
 
 void Renderer::setProperty(const std::string& name, Texture value)
 {
     properties_[name] = std::move(value);
+    Widget::invalidateLayouts();
 }
 
 const PropertyValue* Renderer::getProperty(std::string_view name) const

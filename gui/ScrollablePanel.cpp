@@ -22,6 +22,7 @@ ScrollablePanel::Ptr ScrollablePanel::create(const Layout2d& size, sf::Vector2f 
 void ScrollablePanel::setContentSize(sf::Vector2f size)
 {
     contentSize_ = size;
+    invalidateLayouts();
 }
 
 sf::FloatRect ScrollablePanel::getContentBounds() const
@@ -68,6 +69,7 @@ void ScrollablePanel::setScrollOffset(sf::Vector2f offset)
 {
     const sf::Vector2f limit = maxScroll();
     scroll_ = {std::clamp(offset.x, 0.f, limit.x), std::clamp(offset.y, 0.f, limit.y)};
+    invalidateLayouts();
 }
 
 sf::Vector2f ScrollablePanel::getChildOffset() const

@@ -5,6 +5,8 @@
 #include "gui/RenderContext.hpp"
 #include "gui/Theme.hpp"
 
+#include <cstdint>
+
 namespace gui
 {
 
@@ -17,42 +19,100 @@ Widget::~Widget() = default;
 void Widget::setPosition(const Layout2d& position)
 {
     position_ = position;
+    invalidateLayouts();
 }
 
 void Widget::setSize(const Layout2d& size)
 {
     size_ = size;
+    invalidateLayouts();
+}
+
+void Widget::setVisible(bool visible)
+{
+    visible_ = visible;
+    invalidateLayouts();
+}
+
+void Widget::setAutoLayout(AutoLayout layout)
+{
+    autoLayout_ = layout;
+    invalidateLayouts();
+}
+
+namespace
+{
+
+// Resolved values are kept until anything that can move a widget changes:
+// every such change advances the generation. A value computed while a
+// self-reference was cut short is never kept.
+std::uint64_t layoutGeneration = 1;
+std::uint64_t cutReferences = 0;
+
+template <typename Compute>
+sf::Vector2f cached(std::uint64_t& generation, sf::Vector2f& value, Compute&& compute)
+{
+    if (generation == layoutGeneration)
+    {
+        return value;
+    }
+    const std::uint64_t cutBefore = cutReferences;
+    const std::uint64_t generationBefore = layoutGeneration;
+    const sf::Vector2f result = compute();
+    if (cutReferences == cutBefore && layoutGeneration == generationBefore)
+    {
+        value = result;
+        generation = layoutGeneration;
+    }
+    return result;
+}
+
+} // namespace
+
+void Widget::invalidateLayouts()
+{
+    ++layoutGeneration;
 }
 
 sf::Vector2f Widget::getPosition() const
 {
-    if (parent_)
-    {
-        if (const auto arranged = parent_->arrangeChild(*this))
-        {
-            return {arranged->left, arranged->top};
-        }
-    }
-    if (resolvingPosition_)
-    {
-        return {};
-    }
-    resolvingPosition_ = true;
-    const sf::Vector2f result(position_.x.evaluate(this, Axis::X), position_.y.evaluate(this, Axis::Y));
-    resolvingPosition_ = false;
-    return result;
+    return cached(positionGeneration_, positionCache_,
+                  [this]() -> sf::Vector2f
+                  {
+                      if (parent_)
+                      {
+                          if (const auto arranged = parent_->arrangeChild(*this))
+                          {
+                              return {arranged->left, arranged->top};
+                          }
+                      }
+                      if (resolvingPosition_)
+                      {
+                          ++cutReferences;
+                          return {};
+                      }
+                      resolvingPosition_ = true;
+                      const sf::Vector2f result(position_.x.evaluate(this, Axis::X),
+                                                position_.y.evaluate(this, Axis::Y));
+                      resolvingPosition_ = false;
+                      return result;
+                  });
 }
 
 sf::Vector2f Widget::getSize() const
 {
-    if (parent_)
-    {
-        if (const auto arranged = parent_->arrangeChild(*this))
-        {
-            return {arranged->width, arranged->height};
-        }
-    }
-    return ownSize();
+    return cached(sizeGeneration_, sizeCache_,
+                  [this]() -> sf::Vector2f
+                  {
+                      if (parent_)
+                      {
+                          if (const auto arranged = parent_->arrangeChild(*this))
+                          {
+                              return {arranged->width, arranged->height};
+                          }
+                      }
+                      return ownSize();
+                  });
 }
 
 sf::Vector2f Widget::ownSize() const
@@ -67,6 +127,7 @@ float Widget::ownLength(Axis axis) const
     bool& resolving = resolvingSize_[axis == Axis::X ? 0 : 1];
     if (resolving)
     {
+        ++cutReferences;
         return 0;
     }
     resolving = true;
@@ -82,11 +143,15 @@ float Widget::computeLength(Axis axis) const
 
 sf::Vector2f Widget::getAbsolutePosition() const
 {
-    if (!parent_)
-    {
-        return getPosition();
-    }
-    return parent_->getAbsolutePosition() + parent_->getChildOffset() + getPosition();
+    return cached(absoluteGeneration_, absoluteCache_,
+                  [this]
+                  {
+                      if (!parent_)
+                      {
+                          return getPosition();
+                      }
+                      return parent_->getAbsolutePosition() + parent_->getChildOffset() + getPosition();
+                  });
 }
 
 sf::FloatRect Widget::getAbsoluteRect() const

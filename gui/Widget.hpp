@@ -12,6 +12,7 @@
 
 #include <SFML/Graphics/Rect.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,16 +53,22 @@ public:
     sf::Vector2f getAbsolutePosition() const;
     sf::FloatRect getAbsoluteRect() const;
 
+    // Resolved positions and sizes are kept until something changes that can
+    // move widgets; the widget layer calls this on every such change. Code
+    // that changes what a layout depends on behind the layer's back (a
+    // renderer's padding, the window's size) calls it too.
+    static void invalidateLayouts();
+
     void setWidgetName(const String& name) { name_ = name; }
     const String& getWidgetName() const { return name_; }
 
     void setEnabled(bool enabled);
     // False when the widget or any container above it is disabled.
     bool isEnabled() const;
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     bool isVisible() const { return visible_; }
 
-    void setAutoLayout(AutoLayout layout) { autoLayout_ = layout; }
+    void setAutoLayout(AutoLayout layout);
     AutoLayout getAutoLayout() const { return autoLayout_; }
 
     // 0 takes the GUI's text size.
@@ -142,6 +149,12 @@ private:
     // Guards against layouts that refer to themselves ("width" in a width).
     mutable bool resolvingSize_[2] = {false, false};
     mutable bool resolvingPosition_ = false;
+    mutable std::uint64_t sizeGeneration_ = 0;
+    mutable std::uint64_t positionGeneration_ = 0;
+    mutable std::uint64_t absoluteGeneration_ = 0;
+    mutable sf::Vector2f sizeCache_;
+    mutable sf::Vector2f positionCache_;
+    mutable sf::Vector2f absoluteCache_;
 };
 
 } // namespace gui

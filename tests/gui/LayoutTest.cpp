@@ -129,6 +129,11 @@ TEST(Layout, PercentagesMeanTheAreaInsideBordersAndPadding)
     panel->add(child);
     EXPECT_EQ(child->getSize(), sf::Vector2f(200 - 4 - 16, 100 - 4 - 6));
     EXPECT_EQ(child->getAbsolutePosition(), sf::Vector2f(10, 5));
+
+    // A look change that moves children shows at once.
+    panel->getRenderer()->setBorders(0);
+    EXPECT_EQ(child->getSize(), sf::Vector2f(200 - 16, 100 - 6));
+    EXPECT_EQ(child->getAbsolutePosition(), sf::Vector2f(8, 3));
 }
 
 TEST(Layout, WidgetOutsideAnyContainerHasNoRelativeSize)
