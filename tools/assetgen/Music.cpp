@@ -341,7 +341,10 @@ Track laboratory()
 
 std::vector<Track> makeTracks()
 {
-    return {lullaby(), corridor(), basement(), pulse(), laboratory()};
+    // Playlist order. The player's shared counter stands at 1 when the main
+    // menu first asks for music and at 2 when the first scenario starts, so
+    // the music box opens the menus and the heartbeat the first game.
+    return {corridor(), lullaby(), pulse(), laboratory(), basement()};
 }
 
 } // namespace assetgen
