@@ -1,5 +1,6 @@
 #include "services/ResourceLoaders.hpp"
 
+#include "framework/JsonLoader.hpp"
 #include "framework/Readers.hpp"
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,19 @@
 #include <exception>
 #include <string>
 #include <utility>
+
+namespace
+{
+
+// SFML's audio decoders never return when handed a folder (the FLAC probe
+// keeps retrying the failed read), so anything but a file is refused first.
+bool isFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+} // namespace
 
 std::expected<sf::Font, yiv::Error> loadFontFromFile(const std::filesystem::path& path)
 {
@@ -28,10 +42,38 @@ std::expected<sf::Texture, yiv::Error> loadTextureFromFile(const std::filesystem
     return texture;
 }
 
+std::expected<yiv::AnimationStates, yiv::Error> loadAnimationStatesFromFile(const std::filesystem::path& path)
+{
+    try
+    {
+        yiv::JsonLoader loader;
+        return loader.readAnimationStates(path);
+    }
+    catch (const std::exception& exception)
+    {
+        return std::unexpected(yiv::Error("Could not load yiv::AnimationStates from file '" + path.string() +
+                                          "', reason: " + exception.what()));
+    }
+}
+
+std::expected<yiv::Clip, yiv::Error> loadClipFromFile(const std::filesystem::path& path)
+{
+    try
+    {
+        yiv::JsonLoader loader;
+        return loader.readClip(path);
+    }
+    catch (const std::exception& exception)
+    {
+        return std::unexpected(yiv::Error("Could not load yiv::Clip from file '" + path.string() +
+                                          "', reason: " + exception.what()));
+    }
+}
+
 std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesystem::path& path)
 {
     sf::SoundBuffer buffer;
-    if (!buffer.loadFromFile(path.string()))
+    if (!isFile(path) || !buffer.loadFromFile(path.string()))
     {
         return std::unexpected(yiv::Error("Could not load sound from path '" + path.string() + "'"));
     }
@@ -41,7 +83,7 @@ std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesyst
 std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const std::filesystem::path& path)
 {
     auto music = std::make_unique<sf::Music>();
-    if (!music->openFromFile(path.string()))
+    if (!isFile(path) || !music->openFromFile(path.string()))
     {
         return std::unexpected(yiv::Error("Failed to open music from file '" + path.string() + "'"));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/AnimationStates.hpp"
+#include "framework/Clip.hpp"
 #include "framework/Error.hpp"
 #include "services/Playlist.hpp"
 
@@ -18,6 +20,12 @@
 
 std::expected<sf::Font, yiv::Error> loadFontFromFile(const std::filesystem::path& path);
 std::expected<sf::Texture, yiv::Error> loadTextureFromFile(const std::filesystem::path& path);
+// ".anim" and ".clip" documents; every failure of the JSON reader becomes an
+// error naming the file.
+std::expected<yiv::AnimationStates, yiv::Error>
+loadAnimationStatesFromFile(const std::filesystem::path& path);
+std::expected<yiv::Clip, yiv::Error> loadClipFromFile(const std::filesystem::path& path);
+
 std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesystem::path& path);
 
 // sf::Music can be neither copied nor moved, so it is opened where it will

@@ -1,0 +1,52 @@
+#include "services/LoadResources.hpp"
+
+#include "services/Playlist.hpp"
+#include "services/ResourceLoaders.hpp"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+template <typename T>
+void loadStep(yiv::ResourceManager& resources, const std::filesystem::path& folder,
+              yiv::ResourceLoader<T> loader, const std::vector<std::string>& extensions,
+              fmt::format_string<const std::string&> failure)
+{
+    if (const auto loaded = resources.loadResourceDir<T>(folder, std::move(loader), extensions); !loaded)
+    {
+        throw std::runtime_error(fmt::format(failure, loaded.error().message));
+    }
+}
+
+} // namespace
+
+yiv::ResourceManager loadResources(const std::filesystem::path& assetRoot)
+{
+    // A failure leaves with the exception and takes everything stored so far
+    // with it.
+    yiv::ResourceManager resources;
+
+    const std::filesystem::path fonts = assetRoot / "fonts";
+    const std::filesystem::path graphics = assetRoot / "graphics";
+    const std::filesystem::path sounds = assetRoot / "sounds";
+    const std::filesystem::path music = assetRoot / "music";
+
+    loadStep<sf::Font>(resources, fonts, loadFontFromFile, {".ttf"}, "Could not load font: {}");
+    // The widget layer's fonts (from the same files) and themes come here.
+    loadStep<sf::Texture>(resources, graphics, loadTextureFromFile, {".png"}, "Could not load texture: {}");
+    loadStep<yiv::AnimationStates>(resources, graphics, loadAnimationStatesFromFile, {".anim"},
+                                   "Could not load animation states: {}");
+    loadStep<yiv::Clip>(resources, graphics, loadClipFromFile, {".clip"}, "Could not load clip: {}");
+    // The widget layer's pictures from "graphics-tgui" come here.
+    loadStep<sf::SoundBuffer>(resources, sounds, loadSoundFromFile, {".wav"}, "Could not load sound: {}");
+    loadStep<sf::Music>(resources, music, loadMusicFromFile, {".ogg"}, "Could not load song: {}");
+    loadStep<Playlist>(resources, music, loadPlaylistFromFile, {".json"}, "Could not load playlist: {}");
+
+    return resources;
+}
