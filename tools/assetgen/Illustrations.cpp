@@ -243,13 +243,19 @@ Canvas shotgun()
 {
     Canvas c = backdrop(Mood::Weapon);
     Canvas l = layer();
-    bar(l, 3, 16, 52, 44, 4, DarkGrey); // barrel
-    bar(l, 3, 15, 40, 36, 1.5f, LightGrey);
-    bar(l, 12, 24, 26, 32, 6, Brown); // pump
-    bar(l, 13, 23, 25, 30, 2, Orange);
-    bar(l, 36, 38, 54, 52, 9, Brown); // stock
-    bar(l, 37, 36, 53, 49, 3, Orange);
-    l.fillRect(32, 38, 5, 6, DarkGrey); // receiver
+    bar(l, 2, 14, 40, 36, 6, DarkGrey); // barrel and magazine tube
+    bar(l, 2, 13, 38, 33, 1.5f, LightGrey);
+    bar(l, 10, 22, 24, 30, 8, Brown); // pump
+    bar(l, 11, 20, 23, 27, 2, Orange);
+    for (int k = 0; k < 3; ++k)
+    {
+        bar(l, 13.0f + 4.0f * k, 21.0f + 2.3f * k, 14.0f + 4.0f * k, 26.0f + 2.3f * k, 1, Purple);
+    }
+    bar(l, 34, 34, 44, 40, 9, DarkGrey); // receiver
+    bar(l, 34, 32, 44, 38, 2, LightGrey);
+    bar(l, 42, 40, 55, 50, 11, Brown); // stock
+    bar(l, 43, 37, 54, 46, 3, Orange);
+    l.fillRect(38, 42, 2, 6, DarkGrey); // trigger
     stamp(c, l);
     return c;
 }
