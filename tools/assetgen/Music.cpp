@@ -270,6 +270,12 @@ Track basement()
             a.note(Voice::Tremolo, b, 8.0f, bar % 8 == 2 ? 69.0f : 70.0f, 0.2f, -0.4f);
             a.note(Voice::Tremolo, b, 8.0f, 75.0f, 0.12f, 0.4f);
         }
+        // Halfway through, a broken music box answers the heartbeat.
+        if (bar >= 8 && bar < 16)
+        {
+            const float motif[] = {81, 80, 76, 77, 72, 71, 69, 70};
+            a.note(Voice::Bell, b + 1.0f, 1.0f, motif[bar - 8], 0.16f, bar % 2 ? 0.5f : -0.5f);
+        }
     }
     return a.render("game_basement_heartbeat.ogg", false, 0.8f, 0.3f);
 }
