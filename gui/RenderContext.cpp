@@ -107,12 +107,48 @@ void RenderContext::drawTexture(const Texture& texture, const sf::FloatRect& rec
         return;
     }
     const sf::FloatRect r = snap(rect);
-    sf::Sprite sprite(*data);
-    sprite.setPosition(r.left, r.top);
-    sprite.setScale(r.width / static_cast<float>(data->getSize().x),
-                    r.height / static_cast<float>(data->getSize().y));
-    sprite.setColor(fade(Color::White));
-    target_.draw(sprite);
+    const sf::Vector2f size(data->getSize());
+    const UIntRect& middle = texture.getMiddleRect();
+    const Color color = fade(Color::White);
+    if (middle.width == 0 || middle.height == 0)
+    {
+        sf::Sprite sprite(*data);
+        sprite.setPosition(r.left, r.top);
+        sprite.setScale(r.width / size.x, r.height / size.y);
+        sprite.setColor(color);
+        target_.draw(sprite);
+        return;
+    }
+    // Nine parts: the corners keep their size, the edges stretch along
+    // themselves and the middle both ways.
+    const float sourceX[] = {0, static_cast<float>(middle.left),
+                             static_cast<float>(middle.left + middle.width), size.x};
+    const float sourceY[] = {0, static_cast<float>(middle.top),
+                             static_cast<float>(middle.top + middle.height), size.y};
+    const float left = std::min(sourceX[1], r.width / 2);
+    const float right = std::min(size.x - sourceX[2], r.width / 2);
+    const float top = std::min(sourceY[1], r.height / 2);
+    const float bottom = std::min(size.y - sourceY[2], r.height / 2);
+    const float targetX[] = {r.left, r.left + left, r.left + r.width - right, r.left + r.width};
+    const float targetY[] = {r.top, r.top + top, r.top + r.height - bottom, r.top + r.height};
+    sf::VertexArray parts(sf::Triangles);
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            const sf::Vector2f corners[4][2] = {
+                {{targetX[column], targetY[row]}, {sourceX[column], sourceY[row]}},
+                {{targetX[column + 1], targetY[row]}, {sourceX[column + 1], sourceY[row]}},
+                {{targetX[column + 1], targetY[row + 1]}, {sourceX[column + 1], sourceY[row + 1]}},
+                {{targetX[column], targetY[row + 1]}, {sourceX[column], sourceY[row + 1]}},
+            };
+            for (const int index : {0, 1, 2, 0, 2, 3})
+            {
+                parts.append(sf::Vertex(corners[index][0], color, corners[index][1]));
+            }
+        }
+    }
+    target_.draw(parts, sf::RenderStates(data));
 }
 
 void RenderContext::drawText(const sf::Font& font, unsigned int characterSize, const String& text,

@@ -22,7 +22,8 @@ public:
 
     // Copies `size` RGBA pixels. `partRect` picks a part of them (empty: all);
     // `middleRect` is the part that stretches when the picture is drawn
-    // larger (empty: the picture stretches as a whole). Throws
+    // larger, the rest keeping its size (empty: the picture stretches as a
+    // whole); it is in the coordinates of the picked part. Throws
     // std::runtime_error when the graphics card refuses the size.
     void loadFromPixelData(sf::Vector2u size, const std::uint8_t* pixels, UIntRect partRect = {},
                            UIntRect middleRect = {}, bool smooth = getDefaultSmooth());

@@ -8,8 +8,11 @@
 #include "gui/ScrollablePanel.hpp"
 #include "gui/Slider.hpp"
 #include "gui/Tabs.hpp"
+#include "gui/Texture.hpp"
 #include "gui/VerticalLayout.hpp"
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -265,6 +268,59 @@ TEST_F(EventDispatch, RootFollowsTheWindowAfterItIsCreatedAgain)
     window.create(sf::VideoMode(320, 480), "gui test", sf::Style::None);
     gui.setWindow(window);
     EXPECT_EQ(group->getSize(), sf::Vector2f(320, 480));
+}
+
+} // namespace
+
+namespace
+{
+
+using Rendering = guitest::WindowFixture;
+
+TEST_F(Rendering, ScrollbarThumbDragsTheContent)
+{
+    auto panel = gui::ScrollablePanel::create({200, 100});
+    panel->getRenderer()->setProperty("ScrollbarWidth", 8);
+    gui.add(panel);
+    panel->add(gui::Group::create({"100%", 400}));
+
+    // The thumb is a quarter of the track; dragging it half the free travel
+    // scrolls half the hidden content.
+    press(196, 5);
+    move(196, 5 + 37);
+    release(196, 42);
+    EXPECT_NEAR(panel->getScrollOffset().y, 148, 1);
+    // A press on the track below the thumb brings the thumb's middle there.
+    click(196, 99);
+    EXPECT_FLOAT_EQ(panel->getScrollOffset().y, 300);
+}
+
+TEST_F(Rendering, TexturesStretchAroundTheirMiddleRect)
+{
+    // Red corners, green edges, a blue middle.
+    const gui::Color r(255, 0, 0), g(0, 255, 0), b(0, 0, 255);
+    const gui::Color grid[9] = {r, g, r, g, b, g, r, g, r};
+    std::vector<std::uint8_t> pixels;
+    for (const gui::Color& c : grid)
+        pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    gui::Texture texture;
+    texture.loadFromPixelData({3, 3}, pixels.data(), {}, {1, 1, 1, 1}, false);
+    auto panel = gui::Panel::create({30, 30});
+    panel->getRenderer()->setTextureBackground(texture);
+    gui.add(panel);
+
+    window.clear();
+    gui.draw();
+    sf::Texture capture;
+    ASSERT_TRUE(capture.create(window.getSize().x, window.getSize().y));
+    capture.update(window);
+    const sf::Image image = capture.copyToImage();
+    EXPECT_EQ(image.getPixel(0, 0), r);
+    EXPECT_EQ(image.getPixel(29, 29), r);
+    EXPECT_EQ(image.getPixel(15, 0), g);
+    EXPECT_EQ(image.getPixel(0, 15), g);
+    EXPECT_EQ(image.getPixel(1, 1), b);
+    EXPECT_EQ(image.getPixel(28, 28), b);
 }
 
 } // namespace

@@ -94,8 +94,10 @@ gui::ScrollablePanel::Ptr buttonList(gui::Button::Ptr& hoverTarget)
     auto list = gui::GrowVerticalLayout::create({"50%", "100%"});
     list->getRenderer()->setSpaceBetweenWidgets(textSize);
     list->setPosition("25%", "parent.height / 2 - height / 2");
-    const char* captions[] = {"play", "options", "how to play", "card gallery", "exit", "credits"};
-    for (int i = 0; i < 6; ++i)
+    // More than fit, so the panel shows its scrollbar.
+    const char* captions[] = {"play", "options", "how to play", "card gallery",
+                              "exit", "credits", "dusk",        "dawn"};
+    for (int i = 0; i < 8; ++i)
     {
         auto row = gui::Group::create({"100%", 1.5f * rowHeight});
         auto button = gui::Button::create(captions[i]);
