@@ -129,7 +129,7 @@ public:
         notes.push_back({v, atBeat * beat, beats * beat, midi, gain, pan});
     }
 
-    Track render(const std::string& name, bool menu, float room, float wet) const
+    Track render(float room, float wet) const
     {
         const std::size_t loop = samplesFor(loopSeconds);
         Samples left(loop * 2, 0.0f);
@@ -153,7 +153,7 @@ public:
         }
         reverb(left, room, wet);
         reverb(right, room * 1.07f, wet);
-        Track t{name, menu, Samples(left.begin() + static_cast<long>(loop), left.end()),
+        Track t{Samples(left.begin() + static_cast<long>(loop), left.end()),
                 Samples(right.begin() + static_cast<long>(loop), right.end())};
         float peak = 0.0f;
         for (std::size_t i = 0; i < loop; ++i)
@@ -162,7 +162,7 @@ public:
         }
         if (!std::isfinite(peak) || peak == 0.0f)
         {
-            throw std::logic_error("track " + name + " went silent or unstable");
+            throw std::logic_error("a track went silent or unstable");
         }
         for (std::size_t i = 0; i < loop; ++i)
         {
@@ -216,7 +216,7 @@ Track lullaby()
         }
         a.note(Voice::Bell, static_cast<float>(bar * 3) + 2.0f, 0.5f, c[0] + 12.0f, 0.12f, 0.5f);
     }
-    return a.render("menu_music_box.ogg", true, 1.2f, 0.4f);
+    return a.render(1.2f, 0.4f);
 }
 
 Track corridor()
@@ -239,7 +239,7 @@ Track corridor()
     {
         a.note(Voice::Bell, static_cast<float>(4 + k * 5), 2.0f, falls[k] - 12.0f, 0.3f, (k % 3 - 1) * 0.5f);
     }
-    return a.render("menu_cold_corridor.ogg", true, 1.5f, 0.5f);
+    return a.render(1.5f, 0.5f);
 }
 
 Track basement()
@@ -277,7 +277,7 @@ Track basement()
             a.note(Voice::Bell, b + 1.0f, 1.0f, motif[bar - 8], 0.16f, bar % 2 ? 0.5f : -0.5f);
         }
     }
-    return a.render("game_basement_heartbeat.ogg", false, 0.8f, 0.3f);
+    return a.render(0.8f, 0.3f);
 }
 
 Track pulse()
@@ -309,7 +309,7 @@ Track pulse()
             a.note(Voice::Pluck, b + 3.5f, 0.5f, root + 37.0f, 0.2f, -0.3f);
         }
     }
-    return a.render("game_pulse.ogg", false, 0.6f, 0.25f);
+    return a.render(0.6f, 0.25f);
 }
 
 Track laboratory()
@@ -340,17 +340,23 @@ Track laboratory()
             a.note(Voice::Bell, b + 3.0f, 2.0f, c[3] + 12.0f, 0.25f, 0.4f);
         }
     }
-    return a.render("game_laboratory.ogg", false, 1.0f, 0.35f);
+    return a.render(1.0f, 0.35f);
 }
 
 } // namespace
 
-std::vector<Track> makeTracks()
+std::vector<TrackRecipe> trackRecipes()
 {
-    // Playlist order. The player's shared counter stands at 1 when the main
-    // menu first asks for music and at 2 when the first scenario starts, so
-    // the music box opens the menus and the heartbeat the first game.
-    return {corridor(), lullaby(), pulse(), laboratory(), basement()};
+    // The player's shared counter stands at 1 when the main menu first asks
+    // for music and at 2 when the first scenario starts, so the music box
+    // opens the menus and the heartbeat the first game.
+    return {
+        {"menu_cold_corridor.ogg", true, corridor},
+        {"menu_music_box.ogg", true, lullaby},
+        {"game_pulse.ogg", false, pulse},
+        {"game_laboratory.ogg", false, laboratory},
+        {"game_basement_heartbeat.ogg", false, basement},
+    };
 }
 
 } // namespace assetgen

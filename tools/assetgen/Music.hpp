@@ -5,6 +5,7 @@
 
 #include "tools/assetgen/Synth.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,18 @@ namespace assetgen
 
 struct Track
 {
-    std::string fileName;
-    bool menu = false;
     Samples left;
     Samples right;
 };
 
-std::vector<Track> makeTracks();
+struct TrackRecipe
+{
+    std::string fileName;
+    bool menu = false;
+    std::function<Track()> render;
+};
+
+// In playlist order.
+std::vector<TrackRecipe> trackRecipes();
 
 } // namespace assetgen

@@ -189,7 +189,15 @@ void writeWav(const std::filesystem::path& path, const Samples& s)
     }
 }
 
-void writeOgg(const std::filesystem::path& path, const Samples& left, const Samples& right)
+void openOgg(sf::OutputSoundFile& file, const std::filesystem::path& path)
+{
+    if (!file.openFromFile(path.string(), sampleRate, 2))
+    {
+        throw std::runtime_error("could not write " + path.string());
+    }
+}
+
+void writeOgg(sf::OutputSoundFile& file, const Samples& left, const Samples& right)
 {
     const auto l = toPcm(left);
     const auto r = toPcm(right);
@@ -198,13 +206,6 @@ void writeOgg(const std::filesystem::path& path, const Samples& left, const Samp
     {
         interleaved[2 * i] = l[i];
         interleaved[2 * i + 1] = r[i];
-    }
-    // The encoder draws its stream serial from std::rand(); the generator
-    // never seeds it, so the serial, and with it every byte, stays the same.
-    sf::OutputSoundFile file;
-    if (!file.openFromFile(path.string(), sampleRate, 2))
-    {
-        throw std::runtime_error("could not write " + path.string());
     }
     file.write(interleaved.data(), interleaved.size());
 }

@@ -12,6 +12,11 @@
 #include <numbers>
 #include <vector>
 
+namespace sf
+{
+class OutputSoundFile;
+}
+
 namespace assetgen
 {
 
@@ -117,6 +122,10 @@ void saturate(Samples& s, float drive);
 void reverb(Samples& s, float roomSeconds, float mix);
 
 void writeWav(const std::filesystem::path& path, const Samples& s);
-void writeOgg(const std::filesystem::path& path, const Samples& left, const Samples& right);
+// Opening the Ogg file draws its stream serial from std::rand(), which the
+// generator never seeds: opening the files one after the other in a fixed
+// order keeps every byte the same. Writing may then run on any thread.
+void openOgg(sf::OutputSoundFile& file, const std::filesystem::path& path);
+void writeOgg(sf::OutputSoundFile& file, const Samples& left, const Samples& right);
 
 } // namespace assetgen

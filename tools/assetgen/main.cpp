@@ -9,6 +9,7 @@
 #include "tools/assetgen/SoundEffects.hpp"
 #include "tools/assetgen/TrueTypeWriter.hpp"
 
+#include <SFML/Audio/OutputSoundFile.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <memory>
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -85,9 +87,27 @@ void generate(const fs::path& root, const fs::path& staticDir, const fs::path& p
         fs::create_directories(root / folder);
     }
 
-    // Sound and music take the longest; render them while the pictures are drawn.
+    // Sound and music take the longest: each track is rendered and encoded
+    // on its own thread while the pictures are drawn.
     auto effects = std::async(std::launch::async, makeSoundEffects);
-    auto tracks = std::async(std::launch::async, makeTracks);
+    const auto recipes = trackRecipes();
+    std::vector<std::unique_ptr<sf::OutputSoundFile>> oggFiles;
+    for (const auto& recipe : recipes)
+    {
+        oggFiles.push_back(std::make_unique<sf::OutputSoundFile>());
+        openOgg(*oggFiles.back(), root / "music" / recipe.fileName);
+    }
+    std::vector<std::future<void>> tracks;
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+    {
+        tracks.push_back(std::async(std::launch::async,
+                                    [&recipes, &oggFiles, i]
+                                    {
+                                        const Track track = recipes[i].render();
+                                        writeOgg(*oggFiles[i], track.left, track.right);
+                                        oggFiles[i].reset(); // closing flushes the last pages
+                                    }));
+    }
 
     writeBytes(root / "fonts" / "pico-8.ttf", buildTrueTypeFont({"HED Pixel", 5, 1, 0}));
     writeBytes(root / "fonts" / "pico-8-fixed-line-spacing.ttf",
@@ -123,12 +143,10 @@ void generate(const fs::path& root, const fs::path& staticDir, const fs::path& p
         writeWav(root / "sounds" / name, samples);
     }
     nlohmann::json playlist{{"menu", nlohmann::json::array()}, {"game", nlohmann::json::array()}};
-    // Written one after the other: the encoder takes each file's serial from
-    // std::rand(), so a fixed order keeps the bytes fixed.
-    for (const auto& track : tracks.get())
+    for (std::size_t i = 0; i < recipes.size(); ++i)
     {
-        writeOgg(root / "music" / track.fileName, track.left, track.right);
-        playlist[track.menu ? "menu" : "game"].push_back(track.fileName);
+        tracks[i].get();
+        playlist[recipes[i].menu ? "menu" : "game"].push_back(recipes[i].fileName);
     }
     writeText(root / "music" / "playlist.json", playlist.dump(4) + "\n");
 
