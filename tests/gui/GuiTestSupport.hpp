@@ -16,14 +16,17 @@
 namespace guitest
 {
 
-// The game's pixel font when the asset tree has been generated; a system
+// The game's menu font when the asset tree has been generated; a system
 // font otherwise, so the tests do not depend on the asset build.
 inline gui::Font testFont()
 {
-    const std::filesystem::path gameFont = std::filesystem::path(HED_ASSET_DIR) / "fonts" / "pico-8.ttf";
-    if (std::filesystem::exists(gameFont))
+    const std::filesystem::path fonts = std::filesystem::path(HED_ASSET_DIR) / "fonts";
+    for (const char* name : {"pico-8-fixed-line-spacing.ttf", "pico-8.ttf"})
     {
-        return gui::Font(gameFont.string());
+        if (std::filesystem::exists(fonts / name))
+        {
+            return gui::Font((fonts / name).string());
+        }
     }
     return gui::Font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 }

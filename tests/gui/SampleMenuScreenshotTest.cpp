@@ -173,7 +173,9 @@ TEST(SampleMenu, RendersEveryWidgetInTheGameTheme)
 
     auto canvasRow = gui::HorizontalLayout::create({"100%", 3 * rowHeight});
     auto canvas = gui::CanvasSFML::create();
-    canvasRow->add(label("canvas", textSize, gui::HorizontalAlignment::Left));
+    // A long text wraps inside its label, as the how-to-play pages show.
+    canvasRow->add(label("a card drawn on a canvas, with its text wrapped to the width of the label",
+                         textSize, gui::HorizontalAlignment::Center));
     canvasRow->add(canvas);
     rows->add(canvasRow);
     halves->add(rows);
