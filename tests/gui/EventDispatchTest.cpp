@@ -324,3 +324,37 @@ TEST_F(Rendering, TexturesStretchAroundTheirMiddleRect)
 }
 
 } // namespace
+
+namespace
+{
+
+using Drawing = guitest::WindowFixture;
+
+TEST_F(Drawing, LeavesTheWindowsViewAsItFoundIt)
+{
+    gui.add(gui::Panel::create());
+    const sf::View boardView(sf::FloatRect(0, 0, 128, 228));
+    window.setView(boardView);
+    gui.draw();
+    EXPECT_EQ(window.getView().getSize(), boardView.getSize());
+    EXPECT_EQ(window.getView().getCenter(), boardView.getCenter());
+}
+
+TEST(Signals, HandlersTakeTheArgumentsTheyWant)
+{
+    gui::SignalItem<gui::String> signal;
+    std::vector<std::string> seen;
+    signal([&](std::size_t index) { seen.push_back("index " + std::to_string(index)); });
+    signal([&](int index) { seen.push_back("int " + std::to_string(index)); });
+    signal([&](const gui::String& item) { seen.push_back("item " + item); });
+    const unsigned int none = signal([&] { seen.push_back("none"); });
+    signal.emit(2, "polski");
+    EXPECT_EQ(seen, (std::vector<std::string>{"index 2", "int 2", "item polski", "none"}));
+
+    seen.clear();
+    EXPECT_TRUE(signal.disconnect(none));
+    signal.emit(0, "english");
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+} // namespace
