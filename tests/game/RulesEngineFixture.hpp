@@ -165,14 +165,25 @@ protected:
         engine = std::make_unique<GameRulesEngine>(events, *soundPlayer, board, *input, resolution);
     }
 
+    // A run of a real scenario, shuffled as in play, from its opening fade.
+    void start(Scenario scenario)
+    {
+        engine.reset();
+        board = Board(scenario);
+        board.animation = FadeInAnimation{};
+        engine = std::make_unique<GameRulesEngine>(events, *soundPlayer, board, *input, resolution);
+    }
+
     void frame(std::int64_t microseconds = 1000)
     {
         yiv::FrameTime time;
         time.elapsed = sf::microseconds(microseconds);
         time.deltaTime = time.elapsed.asSeconds();
         engine->update(time);
-        dispatchGameEvents(events, *engine);
+        dispatch();
     }
+
+    virtual void dispatch() { dispatchGameEvents(events, *engine); }
 
     // Frames of 0.1 s until nothing animates; a run that never settles fails.
     void settle()
