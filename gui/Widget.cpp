@@ -28,6 +28,12 @@ void Widget::setSize(const Layout2d& size)
     invalidateLayouts();
 }
 
+void Widget::setWidgetName(const String& name)
+{
+    name_ = name;
+    invalidateLayouts();
+}
+
 void Widget::setVisible(bool visible)
 {
     visible_ = visible;

@@ -54,12 +54,13 @@ public:
     sf::FloatRect getAbsoluteRect() const;
 
     // Resolved positions and sizes are kept until something changes that can
-    // move widgets; the widget layer calls this on every such change. Code
-    // that changes what a layout depends on behind the layer's back (a
-    // renderer's padding, the window's size) calls it too.
+    // move widgets; the widget layer calls this on every such change, and the
+    // GUI before each event and each frame, when the window may have been
+    // resized. Anything else a layout might depend on calls it too.
     static void invalidateLayouts();
 
-    void setWidgetName(const String& name) { name_ = name; }
+    // Siblings' layouts may refer to the widget by this name.
+    void setWidgetName(const String& name);
     const String& getWidgetName() const { return name_; }
 
     void setEnabled(bool enabled);
