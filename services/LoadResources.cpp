@@ -1,5 +1,6 @@
 #include "services/LoadResources.hpp"
 
+#include "services/GuiResourceLoaders.hpp"
 #include "services/Playlist.hpp"
 #include "services/ResourceLoaders.hpp"
 
@@ -33,17 +34,21 @@ yiv::ResourceManager loadResources(const std::filesystem::path& assetRoot)
     yiv::ResourceManager resources;
 
     const std::filesystem::path fonts = assetRoot / "fonts";
+    const std::filesystem::path themes = assetRoot / "ui-themes";
     const std::filesystem::path graphics = assetRoot / "graphics";
+    const std::filesystem::path guiGraphics = assetRoot / "graphics-tgui";
     const std::filesystem::path sounds = assetRoot / "sounds";
     const std::filesystem::path music = assetRoot / "music";
 
     loadStep<sf::Font>(resources, fonts, loadFontFromFile, {".ttf"}, "Could not load font: {}");
-    // The widget layer's fonts (from the same files) and themes come here.
+    loadStep<gui::Font>(resources, fonts, loadGuiFontFromFile, {".ttf"}, "Could not load font: {}");
+    loadStep<gui::Theme::Ptr>(resources, themes, loadGuiThemeFromFile, {".txt"}, "Could not load theme: {}");
     loadStep<sf::Texture>(resources, graphics, loadTextureFromFile, {".png"}, "Could not load texture: {}");
     loadStep<yiv::AnimationStates>(resources, graphics, loadAnimationStatesFromFile, {".anim"},
                                    "Could not load animation states: {}");
     loadStep<yiv::Clip>(resources, graphics, loadClipFromFile, {".clip"}, "Could not load clip: {}");
-    // The widget layer's pictures from "graphics-tgui" come here.
+    loadStep<gui::Texture>(resources, guiGraphics, loadGuiTextureFromFile, {".jpeg", ".png"},
+                           "Could not load TGUI texture: {}");
     loadStep<sf::SoundBuffer>(resources, sounds, loadSoundFromFile, {".wav"}, "Could not load sound: {}");
     loadStep<sf::Music>(resources, music, loadMusicFromFile, {".ogg"}, "Could not load song: {}");
     loadStep<Playlist>(resources, music, loadPlaylistFromFile, {".json"}, "Could not load playlist: {}");

@@ -2,6 +2,7 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,16 @@
 // Small asset files and whole asset trees written by the tests themselves.
 namespace hedtest
 {
+
+// SFML closes its X connection whenever its last OpenGL resource goes, and
+// with Mesa each such round costs the X server a client slot; after a few
+// dozen loads it refuses the next connection. One context kept until the test
+// program ends avoids the churn.
+inline void keepGlContextAlive()
+{
+    static const sf::Context* const context = new sf::Context;
+    (void)context;
+}
 
 inline void writeTextFile(const std::filesystem::path& path, std::string_view text)
 {
@@ -78,6 +89,7 @@ inline void writeAssetTree(const std::filesystem::path& root)
     copyTestFont(root / "fonts" / "fixed.ttf");
     writeTextFile(root / "fonts" / "notes.TTF", "not a font");
 
+    writeTextFile(root / "ui-themes" / "Game.txt", "[Button]\nBackgroundColor = #1D2B53\n");
     writeTextFile(root / "ui-themes" / "README.md", "themes live here");
 
     writeImage(root / "graphics" / "sheet.png", 32, 16);

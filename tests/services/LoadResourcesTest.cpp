@@ -3,6 +3,9 @@
 #include "AssetTreeFixture.hpp"
 #include "framework/AnimationStates.hpp"
 #include "framework/Clip.hpp"
+#include "gui/Font.hpp"
+#include "gui/Texture.hpp"
+#include "gui/Theme.hpp"
 #include "services/Playlist.hpp"
 #include "support/TempDir.hpp"
 
@@ -52,6 +55,8 @@ template <typename T> bool isLoaded(const yiv::ResourceManager& resources, const
 class LoadResourcesTest : public testing::Test
 {
 protected:
+    LoadResourcesTest() { hedtest::keepGlContextAlive(); }
+
     std::string path(const std::string& relative) const { return (dir.path() / relative).string(); }
 
     hedtest::TempDir dir;
@@ -60,14 +65,23 @@ protected:
 TEST_F(LoadResourcesTest, StoresEveryFileUnderItsNameAndType)
 {
     hedtest::writeAssetTree(dir.path());
+    const bool guiSmoothing = gui::Texture::getDefaultSmooth();
     const yiv::ResourceManager resources = loadResources(dir.path());
 
     EXPECT_TRUE(isLoaded<sf::Font>(resources, "regular.ttf"));
     EXPECT_TRUE(isLoaded<sf::Font>(resources, "fixed.ttf"));
+    EXPECT_TRUE(resources.get<gui::Font>("fixed.ttf"));
+    EXPECT_TRUE(resources.get<gui::Font>("regular.ttf"));
+    ASSERT_TRUE(resources.get<gui::Theme::Ptr>("Game.txt"));
+    EXPECT_EQ(resources.get<gui::Theme::Ptr>("Game.txt")->getRenderer("Button").getBackgroundColor(),
+              sf::Color(0x1D, 0x2B, 0x53));
     EXPECT_EQ(resources.get<sf::Texture>("sheet.png").getSize(), sf::Vector2u(32, 16));
     EXPECT_EQ(resources.get<sf::Texture>("cursor.png").getSize(), sf::Vector2u(8, 8));
     EXPECT_EQ(resources.get<yiv::Clip>("sheet.png.clip").frames.size(), 2u);
     EXPECT_EQ(resources.get<yiv::AnimationStates>("sheet.anim").at("idle").frames.size(), 2u);
+    EXPECT_EQ(resources.get<gui::Texture>("checkmark.png").getImageSize(), sf::Vector2u(8, 8));
+    EXPECT_EQ(resources.get<gui::Texture>("checkmark.png").isSmooth(), guiSmoothing);
+    EXPECT_EQ(resources.get<gui::Texture>("page.jpeg").getImageSize(), sf::Vector2u(16, 8));
     EXPECT_EQ(resources.get<sf::SoundBuffer>("draw.wav").getDuration(), sf::seconds(0.5f));
     EXPECT_EQ(resources.get<sf::Music>("menu1.ogg").getDuration(), sf::seconds(0.5f));
     EXPECT_EQ(resources.get<Playlist>("playlist.json").menu, std::vector<std::string>{"menu1.ogg"});
@@ -81,6 +95,8 @@ TEST_F(LoadResourcesTest, StoresEveryFileUnderItsNameAndType)
     // An id is known under its own type only.
     EXPECT_FALSE(isLoaded<sf::SoundBuffer>(resources, "sheet.png"));
     EXPECT_FALSE(isLoaded<sf::Texture>(resources, "checkmark.png"));
+    EXPECT_FALSE(isLoaded<gui::Texture>(resources, "sheet.png"));
+    EXPECT_FALSE(isLoaded<gui::Theme::Ptr>(resources, "README.md"));
 }
 
 TEST_F(LoadResourcesTest, EmptyFoldersLoadAndAMissingPlaylistIsNoFailureYet)
@@ -104,6 +120,8 @@ TEST_F(LoadResourcesTest, StepsRunInTheirFixedOrderAndTheFirstFailureEndsTheLoad
     const std::vector<Step> steps = {
         {"fonts/broken.ttf", "not a font",
          "Could not load font: Could not load font from path '" + path("fonts/broken.ttf") + "'"},
+        {"ui-themes/broken.txt", "[Nonsense]\n",
+         "Could not load theme: " + path("ui-themes/broken.txt") + ":1: ", true},
         {"graphics/broken.png", "not a picture",
          "Could not load texture: Could not load texture from path '" + path("graphics/broken.png") + "'"},
         {"graphics/broken.anim", R"({"states": [{"name": "x", "bounds": {}}]})",
@@ -114,6 +132,10 @@ TEST_F(LoadResourcesTest, StepsRunInTheirFixedOrderAndTheFirstFailureEndsTheLoad
          "Could not load clip: Could not load yiv::Clip from file '" + path("graphics/broken.clip") +
              "', reason: [json.exception.parse_error",
          true},
+        // Not the texture loader's text: the picture is taken out of its result
+        // unchecked.
+        {"graphics-tgui/broken.png", "not a picture",
+         "Could not load TGUI texture: bad access to std::expected without expected value"},
         {"sounds/broken.wav", "not a sound",
          "Could not load sound: Could not load sound from path '" + path("sounds/broken.wav") + "'"},
         {"music/broken.ogg", "not a song",
@@ -164,8 +186,10 @@ TEST_F(LoadResourcesTest, EveryFolderIsRequired)
 
 TEST_F(LoadResourcesTest, AFolderNamedLikeAFileIsTakenAndFails)
 {
-    // The audio decoders would wait forever on a folder; it must fail instead.
+    // The audio decoders would wait forever on a folder and the theme reader
+    // would take it for an empty theme; it must fail instead.
     const std::pair<const char*, const char*> folders[] = {
+        {"ui-themes/dark.txt", "Could not load theme: Failed to read theme file '"},
         {"graphics/old.png", "Could not load texture: Could not load texture from path '"},
         {"sounds/ambience.wav", "Could not load sound: Could not load sound from path '"},
         {"music/theme.ogg", "Could not load song: Failed to open music from file '"},
