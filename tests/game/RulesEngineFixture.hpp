@@ -166,7 +166,7 @@ protected:
     }
 
     // A run of a real scenario, shuffled as in play, from its opening fade.
-    void start(Scenario scenario)
+    void startScenario(Scenario scenario)
     {
         engine.reset();
         board = Board(scenario);

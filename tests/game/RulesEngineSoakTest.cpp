@@ -141,7 +141,7 @@ protected:
         std::srand(seed);
         policy.seed(seed);
         tally = {};
-        start(scenario);
+        startScenario(scenario);
         for (int frames = 0; frames < 100000 && !board.gameEnded; ++frames)
         {
             if (board.animation)
