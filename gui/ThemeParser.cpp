@@ -180,6 +180,11 @@ void parseProperty(Renderer& renderer, std::string_view name, std::string_view v
 ThemeSections parseTheme(std::string_view text, std::string_view source)
 {
     ThemeSections sections;
+    // Editors on some systems start UTF-8 files with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+    {
+        text.remove_prefix(3);
+    }
     Renderer* current = nullptr;
     std::size_t lineNumber = 0;
     std::size_t pos = 0;

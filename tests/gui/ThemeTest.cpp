@@ -37,6 +37,13 @@ Borders = 1, 2, 3, 4
     EXPECT_EQ(sections.at("Panel").getBorders(), gui::Outline(1, 2, 3, 4));
 }
 
+TEST(ThemeParser, AcceptsWindowsLineEndsAndAByteOrderMark)
+{
+    const gui::ThemeSections sections =
+        gui::parseTheme("\xEF\xBB\xBF[Label]\r\nTextColor = #FFF1E8\r\n", "test");
+    EXPECT_EQ(sections.at("Label").getTextColor(), gui::Color(255, 241, 232));
+}
+
 TEST(ThemeParser, BrokenTextIsAnErrorNamingTheLine)
 {
     const struct
