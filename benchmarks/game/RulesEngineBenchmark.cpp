@@ -1,0 +1,235 @@
+#include "framework/FrameTime.hpp"
+#include "framework/ResourceManager.hpp"
+#include "game/Board.hpp"
+#include "game/CardDatabase.hpp"
+#include "game/CardRules.hpp"
+#include "game/GameRulesEngine.hpp"
+#include "services/AppSettings_StorageModel.hpp"
+#include "services/InputBindings.hpp"
+#include "services/InputController.hpp"
+#include "services/SoundPlayer.hpp"
+#include "services/TouchControls.hpp"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+// Short silent effects under every name the rules play: the run is stepped
+// with fixed frame times and never waits for them.
+std::unique_ptr<yiv::ResourceManager> silentSounds()
+{
+    auto resources = std::make_unique<yiv::ResourceManager>();
+    const std::vector<sf::Int16> samples(1000, 0); // 0.1 s
+    for (const char* name : {"GUN01.wav",
+                             "HU_SMASH.wav",
+                             "KEY_DOOR.wav",
+                             "SHOT01.wav",
+                             "TY_SLICE.wav",
+                             "buzzer.wav",
+                             "crafting.wav",
+                             "crate.wav",
+                             "crossbow.wav",
+                             "error.wav",
+                             "heal.wav",
+                             "rocket_explosion.wav",
+                             "shotgun_reload.wav",
+                             "wraith_decks_launcher.wav",
+                             "wraith_decks_silenced_pistol.wav",
+                             "wraithdeck_draw.wav",
+                             "wraithdeck_skip.wav",
+                             "wraithdecks_dog.wav",
+                             "wraithdecks_paper_crumple.wav",
+                             "wraithdecks_zombie_growl.wav",
+                             "wraithdecks_zombie_growl2.wav"})
+    {
+        (void)resources->loadResource<sf::SoundBuffer>(
+            name,
+            [&samples](const std::filesystem::path&) -> std::expected<sf::SoundBuffer, yiv::Error>
+            {
+                sf::SoundBuffer buffer;
+                buffer.loadFromSamples(samples.data(), samples.size(), 1, 10000);
+                return buffer;
+            });
+    }
+    return resources;
+}
+
+std::list<Card> cards(std::initializer_list<CardId> ids)
+{
+    std::list<Card> result;
+    for (const CardId id : ids)
+        result.push_back(getCardById(id));
+    return result;
+}
+
+// The easy scenario's cards in one fixed order, so every run plays the same.
+class ScriptedEasyRecipe final : public ScenarioBuilderInterface
+{
+public:
+    std::int32_t getTurnLimit() const override { return 35; }
+    std::list<Card> buildDeck() const override
+    {
+        return cards({CardId::Zombie, CardId::Ammo, CardId::Zombie, CardId::GreenHerb, CardId::SpadeDoor,
+                      CardId::Zombie, CardId::DiamondDoor, CardId::SpadeKey});
+    }
+    std::list<Card> buildUnlockedCards(std::int32_t tag) const override
+    {
+        if (tag == 3)
+            return cards({CardId::Crate, CardId::Cerberus, CardId::Crossbow, CardId::DiamondKey,
+                          CardId::Zombie, CardId::Cerberus, CardId::RedHerb});
+        if (tag == 5)
+            return cards({CardId::Licker, CardId::Vaccine});
+        return {};
+    }
+};
+
+// What a play screen owns around the engine, with a window of twice the
+// board's size.
+struct Table
+{
+    std::unique_ptr<yiv::ResourceManager> sounds = silentSounds();
+    SoundPlayer soundPlayer{*sounds};
+    sf::Vector2u resolution{256, 456};
+    VideoSettings video = [this]
+    {
+        VideoSettings settings;
+        settings.resolution = resolution;
+        return settings;
+    }();
+    TouchControls touch{video};
+    InputController input{BindingSettings{}};
+    std::vector<GameEvent> events;
+    Board board;
+    GameRulesEngine engine{events, soundPlayer, board, input, resolution};
+
+    Table() { input.touchControls = &touch; }
+
+    void frame(std::int64_t microseconds)
+    {
+        yiv::FrameTime time;
+        time.elapsed = sf::microseconds(microseconds);
+        engine.update(time);
+        dispatchGameEvents(events, engine);
+    }
+
+    void pointer(sf::Event::EventType type, sf::Vector2f boardPoint)
+    {
+        sf::Event event;
+        event.type = type;
+        event.touch = {0, static_cast<int>(boardPoint.x * 2.f), static_cast<int>(boardPoint.y * 2.f)};
+        touch.handleEvent(event);
+    }
+
+    void drag(sf::Vector2f from, sf::Vector2f to)
+    {
+        pointer(sf::Event::TouchBegan, from);
+        frame(1000);
+        pointer(sf::Event::TouchMoved, to);
+        frame(1000);
+        pointer(sf::Event::TouchBegan, {0.f, 0.f});
+        frame(1000);
+    }
+};
+
+sf::Vector2f slotPoint(std::size_t slot)
+{
+    return {20.f + 43.5f * static_cast<float>(slot), 201.f};
+}
+
+const sf::Vector2f mainCardPoint{44.f, 84.f};
+const sf::Vector2f discardPoint{105.f, 100.f};
+const sf::Vector2f healthBarPoint{64.f, 162.f};
+const sf::Vector2f inventoryPoint{4.f, 200.f};
+
+// One move of a plain strategy: keys, then shots, then healing, then taking,
+// else skipping.
+void playMove(Table& table)
+{
+    Board& board = table.board;
+    if (board.choices)
+    {
+        table.pointer(sf::Event::TouchBegan, {20.f, 128.f});
+        table.frame(1000);
+        table.pointer(sf::Event::TouchBegan, {0.f, 0.f});
+        return;
+    }
+    for (std::size_t slot = 0; slot < 3; ++slot)
+    {
+        const std::optional<Card>& card = board.inventory[slot];
+        if (!card)
+            continue;
+        if (canUseCardOn(*card, board.mainCard))
+            return table.drag(slotPoint(slot), mainCardPoint);
+        if (hasType(*card, CardTypeFlag::Healing) &&
+            (hasAbility(*card, CardAbilityFlag::CuresInfection) || board.lives <= 2))
+            return table.drag(slotPoint(slot), healthBarPoint);
+    }
+    if (!board.mainCard)
+        return table.drag(slotPoint(0), discardPoint);
+    if (board.canTakeMainCard)
+        return table.drag(mainCardPoint, inventoryPoint);
+    table.drag(mainCardPoint, discardPoint);
+}
+
+void BM_IdleFrame(benchmark::State& state)
+{
+    Table table;
+    table.board = Board(std::make_unique<ScriptedEasyRecipe>());
+    table.board.mainCard = getCardById(CardId::Zombie);
+    yiv::FrameTime time;
+    time.elapsed = sf::microseconds(16667);
+    for (auto _ : state)
+    {
+        table.engine.update(time);
+        dispatchGameEvents(table.events, table.engine);
+        benchmark::DoNotOptimize(table.board.takeSlot);
+    }
+    if (table.board.animation)
+        state.SkipWithError("the idle frame started an animation");
+}
+BENCHMARK(BM_IdleFrame);
+
+void BM_ScriptedEasyRun(benchmark::State& state)
+{
+    std::int64_t frames = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto table = std::make_unique<Table>();
+        table->board = Board(std::make_unique<ScriptedEasyRecipe>());
+        table->board.animation = FadeInAnimation{};
+        std::srand(1);
+        state.ResumeTiming();
+
+        for (int guard = 0; guard < 100000 && !table->board.gameEnded; ++guard, ++frames)
+        {
+            if (table->board.animation)
+            {
+                table->frame(100000);
+                continue;
+            }
+            table->frame(1000);
+            if (!table->board.animation && !table->board.gameEnded)
+                playMove(*table);
+        }
+        if (!table->board.gameEnded)
+            state.SkipWithError("the scripted run did not end");
+        benchmark::DoNotOptimize(table->board.statistics);
+
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames/run"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ScriptedEasyRun)->Unit(benchmark::kMicrosecond);
+
+} // namespace
