@@ -74,9 +74,16 @@ void MusicPlayer::pause()
 
 void MusicPlayer::resume()
 {
-    if (!currentTrack.empty())
+    if (currentTrack.empty())
     {
-        music(currentTrack).play();
+        return;
+    }
+    // play() on a stream that is already playing starts it over, and focus can
+    // come back without having been lost (a reopened window).
+    sf::Music& track = music(currentTrack);
+    if (track.getStatus() == sf::SoundSource::Paused)
+    {
+        track.play();
     }
 }
 

@@ -45,6 +45,8 @@ public:
     // Applies to the playing track and to every track started later (0..100).
     void setVolume(float volume);
 
+    // For the window losing and regaining focus: resume continues a paused
+    // track where it stopped and leaves a playing one alone.
     void pause();
     void resume();
 

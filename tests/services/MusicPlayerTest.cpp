@@ -150,6 +150,20 @@ TEST_F(MusicPlayerTest, PauseAndResumeContinueWhereTheTrackWas)
     EXPECT_GE(music("m.ogg").getPlayingOffset(), pausedAt);
 }
 
+TEST_F(MusicPlayerTest, RegainingFocusWithoutLosingItKeepsTheTrackWhereItIs)
+{
+    // A reopened window reports focus gained without a loss before it.
+    load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    MusicPlayer player(resources);
+    player.switchPlaylist(PlaylistKind::Menu);
+    std::this_thread::sleep_for(300ms);
+
+    player.resume();
+
+    EXPECT_EQ(playing(), Tracks{"m.ogg"});
+    EXPECT_GE(music("m.ogg").getPlayingOffset(), sf::milliseconds(250));
+}
+
 TEST_F(MusicPlayerTest, SwitchingToAnEmptyListStopsTheMusicAndPlaysNothing)
 {
     load({"g.ogg"}, R"({"menu": [], "game": ["g.ogg"]})");
