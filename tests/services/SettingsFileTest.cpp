@@ -1,6 +1,7 @@
 #include "services/SettingsFile.hpp"
 
 #include "platform/AtomicFile.hpp"
+#include "platform/DesktopResolution.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -108,6 +109,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndTheFirstSaveCreatesTheFolder
     const AppSettings_StorageModel defaults;
     EXPECT_EQ(defaults.audio.soundVolume, 50.f);
     EXPECT_EQ(defaults.audio.language, Language::English);
+    EXPECT_EQ(defaults.video.resolution, platform::desktopResolution());
     EXPECT_TRUE(defaults.video.fullscreen);
     EXPECT_EQ(defaults.input.cursorSpeed, 500.f);
     EXPECT_EQ(defaults.input.gamepadDeadzone, 10.f);
