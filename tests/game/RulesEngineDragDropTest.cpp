@@ -277,7 +277,9 @@ TEST_F(RulesEngineDragDrop, ContainersOfferThreeChoices)
         EXPECT_EQ(lastSound(), "crate.wav");
         EXPECT_FALSE(board.animation.has_value());
         if (test.fixedChoices)
+        {
             EXPECT_EQ(*board.choices, *test.fixedChoices);
+        }
 
         // While shown, a press elsewhere drags nothing; a press on a choice
         // takes it at once.

@@ -503,8 +503,10 @@ TEST_F(RulesEngineHandlers, CombiningBothWays)
         EXPECT_EQ(cardIdOf(board.inventory[1].value()), test.result);
         EXPECT_EQ(board.statistics.turnsTaken, 1);
         if (test.result == CardId::SilencedPistol)
+        {
             EXPECT_EQ(board.inventory[1]->ammo, test.inSlot == CardId::Pistol ? 2 : 3)
                 << "the pistol's rounds";
+        }
 
         // ...and from one slot onto another, for no turn.
         setSlots({{0, test.incoming}, {2, test.inSlot}});

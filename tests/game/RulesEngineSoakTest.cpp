@@ -61,8 +61,12 @@ protected:
         ASSERT_TRUE(board.infection == -1 ||
                     (0 <= board.infection && board.infection <= statistics.turnsTaken));
         for (const std::optional<Card>& card : board.inventory)
+        {
             if (card && hasType(*card, CardTypeFlag::Weapon))
+            {
                 ASSERT_GE(card->ammo, 0);
+            }
+        }
     }
 
     std::optional<std::size_t> findSlot(auto&& wanted) const
