@@ -3,6 +3,7 @@
 // (cards, hover highlights, fades) where the view must have put them.
 
 #include "framework/Clip.hpp"
+#include "framework/FrameTime.hpp"
 #include "framework/ResourceManager.hpp"
 #include "framework/Window.hpp"
 #include "game/AnimationPlacement.hpp"
@@ -10,6 +11,7 @@
 #include "game/BoardLayout.hpp"
 #include "game/CardDatabase.hpp"
 #include "game/GameView.hpp"
+#include "gui/CanvasSFML.hpp"
 #include "services/AppSettings.hpp"
 #include "services/LoadResources.hpp"
 #include "services/TouchControls.hpp"
@@ -409,6 +411,64 @@ TEST_F(GameViewPictures, WonAndLostEndsCoverTheBoard)
             EXPECT_EQ(image.getPixel(pixel.x, pixel.y), colour);
         }
     }
+}
+
+TEST_F(GameViewPictures, MonsterAttackShakesTheCameraOncePerAttack)
+{
+    AppSettings_StorageModel stored;
+    stored.video.resolution = portrait;
+    const AppSettings settings(
+        stored, [](float) {}, [](float) {});
+    const TouchControls controls(settings.video);
+    GameView view(*window, *resources, board, settings, controls);
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(portrait.x, portrait.y));
+    yiv::FrameTime frame;
+    frame.deltaTime = 0.1f;
+
+    MonsterAttackAnimation attack;
+    attack.timer.progress = 0.5f;
+    board.animation = attack;
+    view.render(target);
+    EXPECT_FALSE(view.getBoardView().isShaking());
+
+    // The strike starts a shake of 0.2 s; drawing the attack again while it
+    // runs does not start it over.
+    std::get<MonsterAttackAnimation>(*board.animation).timer.progress = 0.65f;
+    view.render(target);
+    EXPECT_TRUE(view.getBoardView().isShaking());
+    view.update(frame);
+    std::get<MonsterAttackAnimation>(*board.animation).timer.progress = 0.9f;
+    view.render(target);
+    view.update(frame);
+    view.update(frame);
+    EXPECT_FALSE(view.getBoardView().isShaking());
+}
+
+TEST_F(GameViewPictures, GalleryCardOnACanvas)
+{
+    AppSettings_StorageModel stored;
+    stored.video.resolution = portrait;
+    const AppSettings settings(
+        stored, [](float) {}, [](float) {});
+    const TouchControls controls(settings.video);
+    const Board unused;
+    GameView view(*window, *resources, unused, settings, controls);
+
+    // Twice the card's size, as the gallery shows it.
+    const gui::CanvasSFML::Ptr canvas = gui::CanvasSFML::create(sf::Vector2f(152.f, 228.f));
+    canvas->setView(createLetterboxedView({152.f, 228.f}, CARD_SIZE).getView());
+    canvas->clear(barColour);
+    const Card card = getCardById(CardId::Licker);
+    view.drawCardDetails(*canvas, card, {0.f, 0.f}, {1.f, 1.f});
+    canvas->display();
+    ASSERT_NE(canvas->getRenderTexture(), nullptr);
+    const sf::Image image = canvas->getRenderTexture()->getTexture().copyToImage();
+    EXPECT_TRUE(image.saveToFile((outputDir / "gallery-card.png").string()));
+
+    const SheetFrame background = frame("cardbgr.png", getCardBackgroundFrame(card));
+    const sf::Vector2u margin = opaqueMarginPixel(background);
+    EXPECT_EQ(image.getPixel(2 * margin.x + 1, 2 * margin.y + 1), background.at(margin));
 }
 
 TEST_F(GameViewPictures, TouchControlsGreyTheWindowWithThePointerInTheCorner)
