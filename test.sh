@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
+# -O1 with line tables only: sanitizer reports keep file and line, and the
+# build stays quick on a two-core machine.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHED_SANITIZE=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DHED_BUILD_TESTS=ON -DHED_BUILD_BENCHMARKS=ON > /dev/null
 cmake --build build-test --parallel "$(nproc)"
 
