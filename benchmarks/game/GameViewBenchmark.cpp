@@ -7,11 +7,13 @@
 #include "framework/Window.hpp"
 #include "game/Board.hpp"
 #include "game/CardDatabase.hpp"
+#include "game/CrispFont.hpp"
 #include "game/GameView.hpp"
 #include "services/AppSettings.hpp"
 #include "services/LoadResources.hpp"
 #include "services/TouchControls.hpp"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -121,5 +124,25 @@ BENCHMARK(BM_BoardFrameThroughBoardSizedTexture)
     ->Arg(1)
     ->ArgName("choices")
     ->Unit(benchmark::kMicrosecond);
+
+// The start-up cost of keeping text crisp: rasterising the printable glyphs
+// at both sizes the view draws, on a font fresh from its file.
+void BM_MakeGlyphsCrisp(benchmark::State& state)
+{
+    if (!haveAssets(state))
+        return;
+    const std::string path = (std::filesystem::path(HED_ASSET_DIR) / "fonts" / "pico-8.ttf").string();
+    yiv::Window window({{64, 64}, "glyph benchmark", false});
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        sf::Font font;
+        font.loadFromFile(path);
+        state.ResumeTiming();
+        makeGlyphsCrisp(font, 5);
+        makeGlyphsCrisp(font, 30);
+    }
+}
+BENCHMARK(BM_MakeGlyphsCrisp)->Unit(benchmark::kMicrosecond);
 
 } // namespace
