@@ -9,6 +9,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,7 +80,14 @@ TEST_F(DependencyContainerTest, WiresEveryServiceFromTheStoredSettings)
     EXPECT_EQ(container.gui.getRoot().getWindow(), &window->renderWindow);
     EXPECT_TRUE(container.gui.getRoot().getFont());
     EXPECT_EQ(gui::Theme::getDefault(), container.resourceManager.get<gui::Theme::Ptr>("Pico8.txt"));
+    // The tree's GUI pictures were made before smoothing was switched off and
+    // keep it; pictures made from now on are drawn unfiltered.
     EXPECT_FALSE(gui::Texture::getDefaultSmooth());
+    EXPECT_TRUE(container.resourceManager.get<gui::Texture>("checkmark.png").isSmooth());
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    gui::Texture later;
+    later.loadFromPixelData({1, 1}, pixel);
+    EXPECT_FALSE(later.isSmooth());
     // The text font and the GUI font are both loaded from the same file.
     EXPECT_NO_THROW(container.resourceManager.get<sf::Font>("pico-8.ttf"));
 }
