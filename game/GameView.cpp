@@ -91,6 +91,14 @@ void GameView::render()
 
 void GameView::render(sf::RenderTarget& renderTarget)
 {
+    // Back to the window however the frame ends: a sheet without a frame
+    // throws half-way, and the target may not outlive this call.
+    struct TargetScope
+    {
+        sf::RenderTarget*& slot;
+        sf::RenderTarget* restored;
+        ~TargetScope() { slot = restored; }
+    } scope{target, &window.renderWindow};
     target = &renderTarget;
     target->setView(boardView.getView());
     drawFrame(*target, playBackgroundSheet, getHoverBackgroundFrame(), {0.f, 0.f}, unitScale);
@@ -99,7 +107,6 @@ void GameView::render(sf::RenderTarget& renderTarget)
     target->setView(windowView.getView());
     if (settings.input.showTouchControls)
         drawTouchControls();
-    target = &window.renderWindow;
 }
 
 void GameView::drawTouchControls()

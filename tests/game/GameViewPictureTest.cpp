@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -443,6 +444,24 @@ TEST_F(GameViewPictures, MonsterAttackShakesTheCameraOncePerAttack)
     view.update(frame);
     view.update(frame);
     EXPECT_FALSE(view.getBoardView().isShaking());
+}
+
+TEST_F(GameViewPictures, AnIllustrationWithoutAFrameThrowsAndLeavesTheViewUsable)
+{
+    AppSettings_StorageModel stored;
+    stored.video.resolution = portrait;
+    const AppSettings settings(
+        stored, [](float) {}, [](float) {});
+    const TouchControls controls(settings.video);
+    GameView view(*window, *resources, board, settings, controls);
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(portrait.x, portrait.y));
+
+    board.mainCard->illustrationIndex = 999;
+    EXPECT_THROW(view.render(target), std::out_of_range);
+    board.mainCard = getCardById(CardId::Zombie);
+    EXPECT_NO_THROW(view.render(target));
+    EXPECT_NO_THROW(view.drawCardBack({0.f, 0.f}, {1.f, 1.f}));
 }
 
 TEST_F(GameViewPictures, GalleryCardOnACanvas)
