@@ -76,8 +76,8 @@ public:
     std::int32_t getTurnLimit() const override { return 35; }
     std::list<Card> buildDeck() const override
     {
-        return cards({CardId::Zombie, CardId::Ammo, CardId::Zombie, CardId::GreenHerb, CardId::SpadeDoor,
-                      CardId::Zombie, CardId::DiamondDoor, CardId::SpadeKey});
+        return cards({CardId::Zombie, CardId::Ammo, CardId::SpadeKey, CardId::Zombie, CardId::GreenHerb,
+                      CardId::Zombie, CardId::SpadeDoor, CardId::DiamondDoor});
     }
     std::list<Card> buildUnlockedCards(std::int32_t tag) const override
     {
@@ -90,12 +90,22 @@ public:
     }
 };
 
+// The effects and their voice, kept for a whole benchmark: the audio library
+// closes its device whenever its last sound goes, which takes far longer than a
+// run.
+struct Audio
+{
+    std::unique_ptr<yiv::ResourceManager> sounds = silentSounds();
+    SoundPlayer soundPlayer{*sounds};
+};
+
 // What a play screen owns around the engine, with a window of twice the
 // board's size.
 struct Table
 {
-    std::unique_ptr<yiv::ResourceManager> sounds = silentSounds();
-    SoundPlayer soundPlayer{*sounds};
+    explicit Table(SoundPlayer& soundPlayer) : soundPlayer(soundPlayer) { input.touchControls = &touch; }
+
+    SoundPlayer& soundPlayer;
     sf::Vector2u resolution{256, 456};
     VideoSettings video = [this]
     {
@@ -108,8 +118,6 @@ struct Table
     std::vector<GameEvent> events;
     Board board;
     GameRulesEngine engine{events, soundPlayer, board, input, resolution};
-
-    Table() { input.touchControls = &touch; }
 
     void frame(std::int64_t microseconds)
     {
@@ -148,8 +156,8 @@ const sf::Vector2f discardPoint{105.f, 100.f};
 const sf::Vector2f healthBarPoint{64.f, 162.f};
 const sf::Vector2f inventoryPoint{4.f, 200.f};
 
-// One move of a plain strategy: keys, then shots, then healing, then taking,
-// else skipping.
+// One move of a plain strategy: combining and reloading first, then keys and
+// shots, healing when low, taking (making room when needed), else skipping.
 void playMove(Table& table)
 {
     Board& board = table.board;
@@ -160,6 +168,12 @@ void playMove(Table& table)
         table.pointer(sf::Event::TouchBegan, {0.f, 0.f});
         return;
     }
+    for (std::size_t source = 0; source < 3; ++source)
+        for (std::size_t target = 0; target < 3; ++target)
+            if (source != target && board.inventory[source] && board.inventory[target] &&
+                canCombineCards(*board.inventory[target], *board.inventory[source]))
+                return table.drag(slotPoint(source), slotPoint(target));
+    std::optional<std::size_t> spare;
     for (std::size_t slot = 0; slot < 3; ++slot)
     {
         const std::optional<Card>& card = board.inventory[slot];
@@ -170,17 +184,22 @@ void playMove(Table& table)
         if (hasType(*card, CardTypeFlag::Healing) &&
             (hasAbility(*card, CardAbilityFlag::CuresInfection) || board.lives <= 2))
             return table.drag(slotPoint(slot), healthBarPoint);
+        if (!hasType(*card, CardTypeFlag::Weapon))
+            spare = slot;
     }
     if (!board.mainCard)
-        return table.drag(slotPoint(0), discardPoint);
+        return table.drag(slotPoint(spare.value_or(0)), discardPoint);
     if (board.canTakeMainCard)
         return table.drag(mainCardPoint, inventoryPoint);
+    if (hasType(*board.mainCard, CardTypeFlag::Pickable) && spare)
+        return table.drag(slotPoint(*spare), discardPoint);
     table.drag(mainCardPoint, discardPoint);
 }
 
 void BM_IdleFrame(benchmark::State& state)
 {
-    Table table;
+    Audio audio;
+    Table table(audio.soundPlayer);
     table.board = Board(std::make_unique<ScriptedEasyRecipe>());
     table.board.mainCard = getCardById(CardId::Zombie);
     yiv::FrameTime time;
@@ -198,11 +217,13 @@ BENCHMARK(BM_IdleFrame);
 
 void BM_ScriptedEasyRun(benchmark::State& state)
 {
+    Audio audio;
     std::int64_t frames = 0;
+    std::int64_t won = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto table = std::make_unique<Table>();
+        auto table = std::make_unique<Table>(audio.soundPlayer);
         table->board = Board(std::make_unique<ScriptedEasyRecipe>());
         table->board.animation = FadeInAnimation{};
         std::srand(1);
@@ -221,6 +242,8 @@ void BM_ScriptedEasyRun(benchmark::State& state)
         }
         if (!table->board.gameEnded)
             state.SkipWithError("the scripted run did not end");
+        else if (table->engine.getOutcome() == GameOutcome::Survived)
+            ++won;
         benchmark::DoNotOptimize(table->board.statistics);
 
         state.PauseTiming();
@@ -229,6 +252,7 @@ void BM_ScriptedEasyRun(benchmark::State& state)
     }
     state.counters["frames/run"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["won"] = benchmark::Counter(static_cast<double>(won), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ScriptedEasyRun)->Unit(benchmark::kMicrosecond);
 
