@@ -105,5 +105,5 @@ private:
 
 // Hands every queued event to its handler, those queued meanwhile included (first
 // in, first out), then empties the queue. A handler that throws ends the pass
-// and leaves the queue as it was.
+// at once and the queue is not emptied.
 void dispatchGameEvents(std::vector<GameEvent>& queue, GameRulesEngine& engine);
