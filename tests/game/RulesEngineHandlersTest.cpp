@@ -595,6 +595,11 @@ TEST_F(RulesEngineHandlers, BrokenRulesThrowAndKeepTheQueue)
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(board.statistics.turnsTaken, 0);
 
+    // The board holds one animation; a second one in a pass is a broken rule.
+    board.animation = DrawCardAnimation{};
+    EXPECT_THROW(engine->handle(InventoryCardDiscardedGameEvent{0, at::discard}), std::runtime_error);
+    EXPECT_TRUE(animating<DrawCardAnimation>());
+
     Card key = getCardById(CardId::SpadeKey);
     try
     {
