@@ -37,7 +37,7 @@ const Face spadeKeyCard{29, 2, 10, 0, 0, "spade key", {"key with a", "spade symb
 const Face vaccineCard{12, 2, 8, 0, 0, "vaccine", {"use this to cure", "the infection.", "", ""}};
 const Face crateCard{11, 2, 10, 0, 0, "crate", {"try putting this", "card into your", "inventory.", ""}};
 
-constexpr int pageW = 307; // a third of 921 by 1416
+constexpr int pageW = 307; // 921 by 1416 in thirds
 constexpr int pageH = 472;
 constexpr int zoom = 2;
 constexpr int originX = (pageW - 128 * zoom) / 2;
@@ -128,7 +128,9 @@ public:
     {
         Canvas framed = page;
         framed.rect(0, 0, pageW, pageH, DarkBlue);
-        return framed.scaled(3);
+        // Twice the drawn size keeps the pixels square on a large window while
+        // the start-up decode of nine pages stays cheap.
+        return framed.scaled(2);
     }
 
 private:
