@@ -34,8 +34,7 @@ public:
     // Constructs a T from this application and the arguments and puts it on top
     // at once. A screen pushed from inside another screen's constructor ends up
     // above that screen.
-    template <typename T, typename... Args>
-    void pushState(Args&&... args);
+    template <typename T, typename... Args> void pushState(Args&&... args);
 
     void pushConstructedState(std::unique_ptr<AppState> state);
 
@@ -75,8 +74,7 @@ private:
     std::deque<std::unique_ptr<AppState>> pendingStates;
 };
 
-template <typename T, typename... Args>
-void Application::pushState(Args&&... args)
+template <typename T, typename... Args> void Application::pushState(Args&&... args)
 {
     // Keeps pushDepth right when a constructor throws on its way out.
     struct DepthGuard

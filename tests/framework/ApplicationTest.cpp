@@ -1,4 +1,6 @@
 #include "framework/Application.hpp"
+
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -16,14 +18,6 @@
 
 namespace
 {
-
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Everything the screens of one test did, in order.
 using Log = std::vector<std::string>;
@@ -43,7 +37,6 @@ struct Script
 class RecordingState : public yiv::AppState
 {
 public:
-
     RecordingState(yiv::Application& app, Log& log, std::string name, sf::Color color = sf::Color::Black,
                    Script script = {})
         : AppState(app, color), log(log), name(std::move(name)), script(std::move(script))
@@ -105,11 +98,14 @@ TEST_F(ApplicationTest, PushInHandleInputStillUpdatesTheSenderAndDrawsTheNewTopS
     yiv::Application app(window);
     int frame = 0;
     Script script;
-    script.onInput = [&](RecordingState& self) {
+    script.onInput = [&](RecordingState& self)
+    {
         if (frame++ == 0)
             self.app.pushState<RecordingState>(log, "B", sf::Color::Red,
-                                               Script{
-                                                   .onInput = [](RecordingState& b) { b.app.requestExit(); }});
+                                               Script{.onInput = [](RecordingState& b)
+                                                      {
+                                                          b.app.requestExit();
+                                                      }});
     };
     app.pushState<RecordingState>(log, "A", sf::Color::Blue, script);
     app.run();
@@ -123,42 +119,58 @@ TEST_F(ApplicationTest, PopRequestedInInputStillRunsTheFrameAndDestroysAfterDisp
 {
     yiv::Application app(window);
     app.pushState<RecordingState>(log, "Base", sf::Color::Green,
-                                  Script{
-                                      .onInput = [](RecordingState& s) { s.app.requestExit(); }});
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestExit();
+                                         }});
     app.pushState<RecordingState>(log, "Top", sf::Color::Black,
-                                  Script{
-                                      .onInput = [](RecordingState& s) { s.app.requestPop("bye"); }});
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestPop("bye");
+                                         }});
     log.clear();
     app.run();
-    const Log expected = {"Top.input",       "Top.logic",  "Top.render", "Top.destroy",
-                          "Base.uncovered(bye)", "Base.input", "Base.logic", "Base.render",
-                          "Base.destroy"};
+    const Log expected = {"Top.input",  "Top.logic",  "Top.render",  "Top.destroy", "Base.uncovered(bye)",
+                          "Base.input", "Base.logic", "Base.render", "Base.destroy"};
     EXPECT_EQ(log, expected);
 }
 
 TEST_F(ApplicationTest, MessageFallsThroughSeveralScreensInOneFrame)
 {
     yiv::Application app(window);
-    const auto forward = [](RecordingState& s, const std::string& message) {
+    const auto forward = [](RecordingState& s, const std::string& message)
+    {
         if (message == "Fall")
             s.app.requestPop(message);
     };
     int frames = 0;
     app.pushState<RecordingState>(log, "Menu", sf::Color::Black,
-                                  Script{.onInput = [&](RecordingState& s) {
-                                      ++frames;
-                                      s.app.requestExit();
-                                  }});
+                                  Script{.onInput = [&](RecordingState& s)
+                                         {
+                                             ++frames;
+                                             s.app.requestExit();
+                                         }});
     app.pushState<RecordingState>(log, "Mid1", sf::Color::Black, Script{.onUncoveredDo = forward});
     app.pushState<RecordingState>(log, "Mid2", sf::Color::Black, Script{.onUncoveredDo = forward});
     app.pushState<RecordingState>(log, "Top", sf::Color::Black,
-                                  Script{
-                                      .onInput = [](RecordingState& s) { s.app.requestPop("Fall"); }});
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestPop("Fall");
+                                         }});
     log.clear();
     app.run();
-    const Log expected = {"Top.input",          "Top.logic",   "Top.render",          "Top.destroy",
-                          "Mid2.uncovered(Fall)", "Mid2.destroy", "Mid1.uncovered(Fall)", "Mid1.destroy",
-                          "Menu.uncovered(Fall)", "Menu.input",   "Menu.logic",          "Menu.render",
+    const Log expected = {"Top.input",
+                          "Top.logic",
+                          "Top.render",
+                          "Top.destroy",
+                          "Mid2.uncovered(Fall)",
+                          "Mid2.destroy",
+                          "Mid1.uncovered(Fall)",
+                          "Mid1.destroy",
+                          "Menu.uncovered(Fall)",
+                          "Menu.input",
+                          "Menu.logic",
+                          "Menu.render",
                           "Menu.destroy"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(frames, 1);
@@ -170,7 +182,10 @@ TEST_F(ApplicationTest, ExitDestroysEveryScreenTopFirstAfterTheFrame)
     app.pushState<RecordingState>(log, "A");
     app.pushState<RecordingState>(log, "B");
     app.pushState<RecordingState>(log, "C", sf::Color::Black,
-                                  Script{.onInput = [](RecordingState& s) { s.app.requestExit(); }});
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestExit();
+                                         }});
     log.clear();
     app.run();
     const Log expected = {"C.input", "C.logic", "C.render", "C.destroy", "B.destroy", "A.destroy"};
@@ -183,14 +198,17 @@ TEST_F(ApplicationTest, LaterRequestReplacesEarlierInTheSameFrame)
     yiv::Application app(window);
     int baseFrames = 0;
     app.pushState<RecordingState>(log, "Base", sf::Color::Black,
-                                  Script{.onInput = [&](RecordingState& s) {
-                                      if (++baseFrames == 2)
-                                          s.app.requestPop("");
-                                  }});
-    app.pushState<RecordingState>(log, "Top", sf::Color::Black, Script{.onInput = [](RecordingState& s) {
-                                      s.app.requestExit();
-                                      s.app.requestPop("again");
-                                  }});
+                                  Script{.onInput = [&](RecordingState& s)
+                                         {
+                                             if (++baseFrames == 2)
+                                                 s.app.requestPop("");
+                                         }});
+    app.pushState<RecordingState>(log, "Top", sf::Color::Black,
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestExit();
+                                             s.app.requestPop("again");
+                                         }});
     log.clear();
     app.run();
     // The pop replaced the exit: only Top went, Base ran two more frames and popped itself.
@@ -204,10 +222,12 @@ TEST_F(ApplicationTest, ExitAfterPopCancelsThePop)
 {
     yiv::Application app(window);
     app.pushState<RecordingState>(log, "A");
-    app.pushState<RecordingState>(log, "B", sf::Color::Black, Script{.onInput = [](RecordingState& s) {
-                                      s.app.requestPop("x");
-                                      s.app.requestExit();
-                                  }});
+    app.pushState<RecordingState>(log, "B", sf::Color::Black,
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestPop("x");
+                                             s.app.requestExit();
+                                         }});
     log.clear();
     app.run();
     const Log expected = {"B.input", "B.logic", "B.render", "B.destroy", "A.destroy"};
@@ -220,11 +240,18 @@ TEST_F(ApplicationTest, ScreenPushedFromAConstructorEndsAboveItsMaker)
     app.pushState<RecordingState>(log, "Old");
     log.clear();
     Script makeB;
-    makeB.onConstruct = [&](RecordingState& a) {
+    makeB.onConstruct = [&](RecordingState& a)
+    {
         a.app.pushState<RecordingState>(log, "B", sf::Color::Black,
-                                        Script{.onInput = [](RecordingState& b) { b.app.requestPop(""); }});
+                                        Script{.onInput = [](RecordingState& b)
+                                               {
+                                                   b.app.requestPop("");
+                                               }});
     };
-    makeB.onInput = [](RecordingState& a) { a.app.requestExit(); };
+    makeB.onInput = [](RecordingState& a)
+    {
+        a.app.requestExit();
+    };
     app.pushState<RecordingState>(log, "A", sf::Color::Black, makeB);
 
     // Old is covered once (by A), A once (by B); B is top.
@@ -232,8 +259,8 @@ TEST_F(ApplicationTest, ScreenPushedFromAConstructorEndsAboveItsMaker)
     EXPECT_EQ(log, placed);
     log.clear();
     app.run();
-    const Log frames = {"B.input",         "B.logic", "B.render", "B.destroy", "A.uncovered()",
-                        "A.input",         "A.logic", "A.render", "A.destroy", "Old.destroy"};
+    const Log frames = {"B.input", "B.logic", "B.render", "B.destroy", "A.uncovered()",
+                        "A.input", "A.logic", "A.render", "A.destroy", "Old.destroy"};
     EXPECT_EQ(log, frames);
 }
 
@@ -241,13 +268,19 @@ TEST_F(ApplicationTest, ConstructorThatThrowsLeavesTheStackUsable)
 {
     struct Throwing : yiv::AppState
     {
-        explicit Throwing(yiv::Application& app) : AppState(app, sf::Color::Black) { throw std::runtime_error("no"); }
+        explicit Throwing(yiv::Application& app) : AppState(app, sf::Color::Black)
+        {
+            throw std::runtime_error("no");
+        }
         void handleInput() override {}
     };
     yiv::Application app(window);
     EXPECT_THROW(app.pushState<Throwing>(), std::runtime_error);
     app.pushState<RecordingState>(log, "A", sf::Color::Black,
-                                  Script{.onInput = [](RecordingState& s) { s.app.requestExit(); }});
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestExit();
+                                         }});
     EXPECT_EQ(log, Log{"A.construct"}) << "placed at once, so the push depth was restored";
 }
 
@@ -255,7 +288,10 @@ TEST_F(ApplicationTest, PoppingTheLastScreenEndsRunAndLeavesTheWindowOpen)
 {
     yiv::Application app(window);
     app.pushState<RecordingState>(log, "Only", sf::Color::Black,
-                                  Script{.onInput = [](RecordingState& s) { s.app.requestPop(""); }});
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestPop("");
+                                         }});
     app.run();
     EXPECT_EQ(log.back(), "Only.destroy");
     EXPECT_TRUE(window.isOpen());
@@ -264,7 +300,8 @@ TEST_F(ApplicationTest, PoppingTheLastScreenEndsRunAndLeavesTheWindowOpen)
 TEST_F(ApplicationTest, BelowFlagsRunTheDeepestScreenFirst)
 {
     // No screen of the game sets these flags, but the mechanism stays.
-    const auto letBelowThrough = [](RecordingState& s) {
+    const auto letBelowThrough = [](RecordingState& s)
+    {
         s.updateStateBelow = true;
         s.drawStateBelow = true;
     };
@@ -273,7 +310,10 @@ TEST_F(ApplicationTest, BelowFlagsRunTheDeepestScreenFirst)
     app.pushState<RecordingState>(log, "B", sf::Color::Black, Script{.onConstruct = letBelowThrough});
     app.pushState<RecordingState>(log, "C", sf::Color::Black,
                                   Script{.onConstruct = letBelowThrough,
-                                                         .onInput = [](RecordingState& s) { s.app.requestExit(); }});
+                                         .onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestExit();
+                                         }});
     log.clear();
     app.run();
     const Log expected = {"A.input",  "A.logic",  "B.input",  "B.logic",   "C.input",   "C.logic",
@@ -286,15 +326,17 @@ TEST_F(ApplicationTest, FrameTimeIsStoredAfterEachFrame)
     yiv::Application app(window);
     float seen = -1.f;
     int frames = 0;
-    app.pushState<RecordingState>(log, "A", sf::Color::Black, Script{.onInput = [&](RecordingState& s) {
-                                      if (++frames == 1)
-                                          sf::sleep(sf::milliseconds(20));
-                                      else
-                                      {
-                                          seen = s.app.time.deltaTime;
-                                          s.app.requestExit();
-                                      }
-                                  }});
+    app.pushState<RecordingState>(log, "A", sf::Color::Black,
+                                  Script{.onInput = [&](RecordingState& s)
+                                         {
+                                             if (++frames == 1)
+                                                 sf::sleep(sf::milliseconds(20));
+                                             else
+                                             {
+                                                 seen = s.app.time.deltaTime;
+                                                 s.app.requestExit();
+                                             }
+                                         }});
     app.run();
     EXPECT_GE(seen, 0.019f);
     EXPECT_LT(seen, 10.f);
@@ -323,8 +365,8 @@ TEST(ApplicationStreams, RedirectedWhileAliveAndRestoredAfter)
     EXPECT_EQ(std::cout.rdbuf(), coutBefore);
     EXPECT_EQ(std::cerr.rdbuf(), cerrBefore);
     EXPECT_EQ(sf::err().rdbuf(), errBefore);
-    EXPECT_EQ(readAll(folder.path() / "stdout.txt"), "to stdout");
-    EXPECT_EQ(readAll(folder.path() / "stderr.txt"), "cerr-1 sferr cerr-2");
+    EXPECT_EQ(hedtest::readFile(folder.path() / "stdout.txt"), "to stdout");
+    EXPECT_EQ(hedtest::readFile(folder.path() / "stderr.txt"), "cerr-1 sferr cerr-2");
 }
 
 TEST(ApplicationStreams, ScreenDestructorsStillWriteIntoTheLog)
@@ -342,7 +384,7 @@ TEST(ApplicationStreams, ScreenDestructorsStillWriteIntoTheLog)
         yiv::Application app(window);
         app.pushState<Noisy>();
     }
-    EXPECT_EQ(readAll(folder.path() / "stderr.txt"), "bye from screen");
+    EXPECT_EQ(hedtest::readFile(folder.path() / "stderr.txt"), "bye from screen");
 }
 
 } // namespace

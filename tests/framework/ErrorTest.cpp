@@ -1,4 +1,5 @@
 #include "framework/Error.hpp"
+
 #include "framework/Exception.hpp"
 
 #include <gtest/gtest.h>
