@@ -20,6 +20,12 @@ protected:
     using Group::Group;
 
     float spaceBetweenWidgets() const { return getRenderer()->getSpaceBetweenWidgets(); }
+    // The place of `child` when the visible children share the inner length
+    // along `axis` equally, each spanning the whole inner length across it; a
+    // hidden child gets an empty one.
+    sf::FloatRect equalShareOf(const Widget& child, Axis axis) const;
+
+private:
     // The place of `child` among the visible children (-1 when it is not
     // one), and how many there are.
     int indexAmongVisible(const Widget& child, int& count) const;

@@ -1,7 +1,5 @@
 #include "gui/VerticalLayout.hpp"
 
-#include <algorithm>
-
 namespace gui
 {
 
@@ -14,17 +12,7 @@ VerticalLayout::Ptr VerticalLayout::create(const Layout2d& size)
 
 std::optional<sf::FloatRect> VerticalLayout::arrangeChild(const Widget& child) const
 {
-    int count = 0;
-    const int index = indexAmongVisible(child, count);
-    if (index < 0)
-    {
-        return sf::FloatRect();
-    }
-    const sf::Vector2f inner = getInnerSize();
-    const float space = spaceBetweenWidgets();
-    const float height =
-        std::max(0.f, (inner.y - space * static_cast<float>(count - 1)) / static_cast<float>(count));
-    return sf::FloatRect(0, static_cast<float>(index) * (height + space), inner.x, height);
+    return equalShareOf(child, Axis::Y);
 }
 
 } // namespace gui

@@ -100,6 +100,28 @@ TEST(BoxLayouts, VerticalAndHorizontalShareTheirSpaceEqually)
               (std::vector<sf::FloatRect>{{0, 0, 100, 31}, {100, 0, 100, 31}, {200, 0, 100, 31}}));
 }
 
+TEST(BoxLayouts, EqualSharesLeaveTheSpaceBetweenAndSkipHiddenChildren)
+{
+    auto root = gui::Group::create({300, 200});
+    auto vertical = gui::VerticalLayout::create({100, 200});
+    auto horizontal = gui::HorizontalLayout::create({"100%", 40});
+    root->add(vertical);
+    root->add(horizontal);
+    for (gui::BoxLayout* layout : std::vector<gui::BoxLayout*>{vertical.get(), horizontal.get()})
+    {
+        layout->getRenderer()->setSpaceBetweenWidgets(10);
+        layout->getRenderer()->setPadding(5);
+        for (int i = 0; i < 3; ++i)
+            layout->add(gui::Group::create({10, 10}));
+        layout->getWidgets()[1]->setVisible(false);
+    }
+
+    EXPECT_EQ(childRects(*vertical),
+              (std::vector<sf::FloatRect>{{0, 0, 90, 90}, {0, 0, 0, 0}, {0, 100, 90, 90}}));
+    EXPECT_EQ(childRects(*horizontal),
+              (std::vector<sf::FloatRect>{{0, 0, 140, 30}, {0, 0, 0, 0}, {150, 0, 140, 30}}));
+}
+
 TEST(BoxLayouts, GrowVerticalLayoutStacksRowsAndGrowsWithThem)
 {
     auto root = gui::Group::create({300, 200});
