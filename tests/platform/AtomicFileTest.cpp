@@ -1,22 +1,14 @@
 #include "platform/AtomicFile.hpp"
 
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace
 {
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using hedtest::readFile;
 
 TEST(ReplaceFileAtomically, CreatesAndReplacesWithoutLeavingTheTemporaryFile)
 {

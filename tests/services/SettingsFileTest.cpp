@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.hpp"
 #include "platform/DesktopResolution.hpp"
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -23,13 +24,7 @@ using nlohmann::json;
 namespace
 {
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using hedtest::readFile;
 
 void writeFile(const std::filesystem::path& path, const std::string& text)
 {

@@ -1,3 +1,5 @@
+#include "support/AssetNames.hpp"
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -5,8 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -27,53 +27,16 @@ std::set<std::string> listFolder(const fs::path& folder)
     return names;
 }
 
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 // The loader takes every file of a matching extension, so a file too many can
 // stop the start-up just as a missing one can.
 TEST(AssetTree, HoldsExactlyTheNamedFiles)
 {
-    const std::set<std::string> graphics{"cursor.png",
-                                         "menubgr.png",
-                                         "wraithdecks_logo.png",
-                                         "playbgr.png",
-                                         "playbgr.png.clip",
-                                         "cardbgr.png",
-                                         "cardbgr.png.clip",
-                                         "wraith_decks_icons.png",
-                                         "wraith_decks_icons.png.clip",
-                                         "wraith_decks_illustrations.png",
-                                         "wraith_decks_illustrations.png.clip"};
-    const std::set<std::string> guiGraphics{"checkmark.png", "skip.png",   "take.png",    "attack.png",
-                                            "combine.png",   "heal.png",   "discard.png", "diamonds.png",
-                                            "ammo.png",      "vaccine.png"};
-    const std::set<std::string> sounds{"GUN01.wav",
-                                       "wraith_decks_silenced_pistol.wav",
-                                       "SHOT01.wav",
-                                       "crossbow.wav",
-                                       "rocket_explosion.wav",
-                                       "wraith_decks_launcher.wav",
-                                       "shotgun_reload.wav",
-                                       "crafting.wav",
-                                       "heal.wav",
-                                       "buzzer.wav",
-                                       "error.wav",
-                                       "KEY_DOOR.wav",
-                                       "crate.wav",
-                                       "wraithdecks_zombie_growl.wav",
-                                       "wraithdecks_zombie_growl2.wav",
-                                       "HU_SMASH.wav",
-                                       "wraithdecks_dog.wav",
-                                       "TY_SLICE.wav",
-                                       "wraithdeck_draw.wav",
-                                       "wraithdeck_skip.wav",
-                                       "wraithdecks_paper_crumple.wav"};
+    std::set<std::string> graphics(hedtest::pictureNames.begin(), hedtest::pictureNames.end());
+    graphics.insert(hedtest::clipNames.begin(), hedtest::clipNames.end());
+    const std::set<std::string> guiGraphics(hedtest::guiPictureNames.begin(), hedtest::guiPictureNames.end());
+    const std::set<std::string> sounds(hedtest::soundEffectNames.begin(), hedtest::soundEffectNames.end());
     EXPECT_EQ(listFolder(assetRoot / "fonts"),
               (std::set<std::string>{"pico-8.ttf", "pico-8-fixed-line-spacing.ttf"}));
     EXPECT_EQ(listFolder(assetRoot / "graphics"), graphics);
@@ -127,7 +90,8 @@ TEST(AssetTree, GeneratesTheSameBytesEveryRun)
         const auto relative = fs::relative(entry.path(), assetRoot);
         const auto again = dir.path() / "assets" / relative;
         ASSERT_TRUE(fs::exists(again)) << relative;
-        EXPECT_TRUE(readAll(entry.path()) == readAll(again)) << relative << " differs between runs";
+        EXPECT_TRUE(hedtest::readFile(entry.path()) == hedtest::readFile(again))
+            << relative << " differs between runs";
         ++compared;
     }
     EXPECT_GT(compared, 0u);
