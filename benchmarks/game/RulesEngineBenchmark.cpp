@@ -9,8 +9,10 @@
 #include "services/InputController.hpp"
 #include "services/SoundPlayer.hpp"
 #include "services/TouchControls.hpp"
+#include "support/AssetNames.hpp"
+#include "support/ScriptedBoard.hpp"
+#include "support/SilentSounds.hpp"
 
-#include <SFML/Audio/SoundBuffer.hpp>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,81 +23,29 @@
 namespace
 {
 
-// Short silent effects under every name the rules play: the run is stepped
-// with fixed frame times and never waits for them.
-std::unique_ptr<yiv::ResourceManager> silentSounds()
-{
-    auto resources = std::make_unique<yiv::ResourceManager>();
-    const std::vector<sf::Int16> samples(1000, 0); // 0.1 s
-    for (const char* name : {"GUN01.wav",
-                             "HU_SMASH.wav",
-                             "KEY_DOOR.wav",
-                             "SHOT01.wav",
-                             "TY_SLICE.wav",
-                             "buzzer.wav",
-                             "crafting.wav",
-                             "crate.wav",
-                             "crossbow.wav",
-                             "error.wav",
-                             "heal.wav",
-                             "rocket_explosion.wav",
-                             "shotgun_reload.wav",
-                             "wraith_decks_launcher.wav",
-                             "wraith_decks_silenced_pistol.wav",
-                             "wraithdeck_draw.wav",
-                             "wraithdeck_skip.wav",
-                             "wraithdecks_dog.wav",
-                             "wraithdecks_paper_crumple.wav",
-                             "wraithdecks_zombie_growl.wav",
-                             "wraithdecks_zombie_growl2.wav"})
-    {
-        (void)resources->loadResource<sf::SoundBuffer>(
-            name,
-            [&samples](const std::filesystem::path&) -> std::expected<sf::SoundBuffer, yiv::Error>
-            {
-                sf::SoundBuffer buffer;
-                buffer.loadFromSamples(samples.data(), samples.size(), 1, 10000);
-                return buffer;
-            });
-    }
-    return resources;
-}
-
-std::list<Card> cards(std::initializer_list<CardId> ids)
-{
-    std::list<Card> result;
-    for (const CardId id : ids)
-        result.push_back(getCardById(id));
-    return result;
-}
+namespace at = hedtest::at;
 
 // The easy scenario's cards in one fixed order, so every run plays the same.
-class ScriptedEasyRecipe final : public ScenarioBuilderInterface
+std::unique_ptr<ScenarioBuilderInterface> scriptedEasyRecipe()
 {
-public:
-    std::int32_t getTurnLimit() const override { return 35; }
-    std::list<Card> buildDeck() const override
-    {
-        return cards({CardId::Zombie, CardId::Ammo, CardId::SpadeKey, CardId::Zombie, CardId::GreenHerb,
-                      CardId::Zombie, CardId::SpadeDoor, CardId::DiamondDoor});
-    }
-    std::list<Card> buildUnlockedCards(std::int32_t tag) const override
-    {
-        if (tag == 3)
-            return cards({CardId::Crate, CardId::Cerberus, CardId::Crossbow, CardId::DiamondKey,
-                          CardId::Zombie, CardId::Cerberus, CardId::RedHerb});
-        if (tag == 5)
-            return cards({CardId::Licker, CardId::Vaccine});
-        return {};
-    }
-};
+    return std::make_unique<hedtest::FixedRecipe>(
+        std::vector<CardId>{CardId::Zombie, CardId::Ammo, CardId::SpadeKey, CardId::Zombie, CardId::GreenHerb,
+                            CardId::Zombie, CardId::SpadeDoor, CardId::DiamondDoor},
+        std::map<std::int32_t, std::vector<CardId>>{
+            {3,
+             {CardId::Crate, CardId::Cerberus, CardId::Crossbow, CardId::DiamondKey, CardId::Zombie,
+              CardId::Cerberus, CardId::RedHerb}},
+            {5, {CardId::Licker, CardId::Vaccine}}});
+}
 
 // The effects and their voice, kept for a whole benchmark: the audio library
 // closes its device whenever its last sound goes, which takes far longer than a
 // run.
 struct Audio
 {
-    std::unique_ptr<yiv::ResourceManager> sounds = silentSounds();
+    // Short silent effects under every name the rules play: the run is
+    // stepped with fixed frame times and never waits for them.
+    std::unique_ptr<yiv::ResourceManager> sounds = hedtest::silentSounds(hedtest::soundEffectNames);
     SoundPlayer soundPlayer{*sounds};
 };
 
@@ -146,16 +96,6 @@ struct Table
     }
 };
 
-sf::Vector2f slotPoint(std::size_t slot)
-{
-    return {20.f + 43.5f * static_cast<float>(slot), 201.f};
-}
-
-const sf::Vector2f mainCardPoint{44.f, 84.f};
-const sf::Vector2f discardPoint{105.f, 100.f};
-const sf::Vector2f healthBarPoint{64.f, 162.f};
-const sf::Vector2f inventoryPoint{4.f, 200.f};
-
 // One move of a plain strategy: combining and reloading first, then keys and
 // shots, healing when low, taking (making room when needed), else skipping.
 void playMove(Table& table)
@@ -163,7 +103,7 @@ void playMove(Table& table)
     Board& board = table.board;
     if (board.choices)
     {
-        table.pointer(sf::Event::TouchBegan, {20.f, 128.f});
+        table.pointer(sf::Event::TouchBegan, at::choice(0));
         table.frame(1000);
         table.pointer(sf::Event::TouchBegan, {0.f, 0.f});
         return;
@@ -172,7 +112,7 @@ void playMove(Table& table)
         for (std::size_t target = 0; target < 3; ++target)
             if (source != target && board.inventory[source] && board.inventory[target] &&
                 canCombineCards(*board.inventory[target], *board.inventory[source]))
-                return table.drag(slotPoint(source), slotPoint(target));
+                return table.drag(at::slot(source), at::slot(target));
     std::optional<std::size_t> spare;
     for (std::size_t slot = 0; slot < 3; ++slot)
     {
@@ -180,27 +120,27 @@ void playMove(Table& table)
         if (!card)
             continue;
         if (canUseCardOn(*card, board.mainCard))
-            return table.drag(slotPoint(slot), mainCardPoint);
+            return table.drag(at::slot(slot), at::mainCard);
         if (hasType(*card, CardTypeFlag::Healing) &&
             (hasAbility(*card, CardAbilityFlag::CuresInfection) || board.lives <= 2))
-            return table.drag(slotPoint(slot), healthBarPoint);
+            return table.drag(at::slot(slot), at::healthBar);
         if (!hasType(*card, CardTypeFlag::Weapon))
             spare = slot;
     }
     if (!board.mainCard)
-        return table.drag(slotPoint(spare.value_or(0)), discardPoint);
+        return table.drag(at::slot(spare.value_or(0)), at::discard);
     if (board.canTakeMainCard)
-        return table.drag(mainCardPoint, inventoryPoint);
+        return table.drag(at::mainCard, at::inventory);
     if (hasType(*board.mainCard, CardTypeFlag::Pickable) && spare)
-        return table.drag(slotPoint(*spare), discardPoint);
-    table.drag(mainCardPoint, discardPoint);
+        return table.drag(at::slot(*spare), at::discard);
+    table.drag(at::mainCard, at::discard);
 }
 
 void BM_IdleFrame(benchmark::State& state)
 {
     Audio audio;
     Table table(audio.soundPlayer);
-    table.board = Board(std::make_unique<ScriptedEasyRecipe>());
+    table.board = Board(scriptedEasyRecipe());
     table.board.mainCard = getCardById(CardId::Zombie);
     yiv::FrameTime time;
     time.elapsed = sf::microseconds(16667);
@@ -224,7 +164,7 @@ void BM_ScriptedEasyRun(benchmark::State& state)
     {
         state.PauseTiming();
         auto table = std::make_unique<Table>(audio.soundPlayer);
-        table->board = Board(std::make_unique<ScriptedEasyRecipe>());
+        table->board = Board(scriptedEasyRecipe());
         table->board.animation = FadeInAnimation{};
         std::srand(1);
         state.ResumeTiming();

@@ -11,8 +11,10 @@
 #include "services/InputController.hpp"
 #include "services/SoundPlayer.hpp"
 #include "services/TouchControls.hpp"
+#include "support/AssetNames.hpp"
+#include "support/ScriptedBoard.hpp"
+#include "support/SilentSounds.hpp"
 
-#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Window/Event.hpp>
 #include <gtest/gtest.h>
 
@@ -31,114 +33,26 @@ namespace hedtest
 // Every sound the rules play, and a marker that tells "nothing played since".
 inline const std::vector<std::string>& ruleSounds()
 {
-    static const std::vector<std::string> names{"GUN01.wav",
-                                                "HU_SMASH.wav",
-                                                "KEY_DOOR.wav",
-                                                "SHOT01.wav",
-                                                "TY_SLICE.wav",
-                                                "buzzer.wav",
-                                                "crafting.wav",
-                                                "crate.wav",
-                                                "crossbow.wav",
-                                                "error.wav",
-                                                "heal.wav",
-                                                "rocket_explosion.wav",
-                                                "shotgun_reload.wav",
-                                                "wraith_decks_launcher.wav",
-                                                "wraith_decks_silenced_pistol.wav",
-                                                "wraithdeck_draw.wav",
-                                                "wraithdeck_skip.wav",
-                                                "wraithdecks_dog.wav",
-                                                "wraithdecks_paper_crumple.wav",
-                                                "wraithdecks_zombie_growl.wav",
-                                                "wraithdecks_zombie_growl2.wav",
-                                                "marker.wav"};
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> all(soundEffectNames.begin(), soundEffectNames.end());
+        all.emplace_back("marker.wav");
+        return all;
+    }();
     return names;
-}
-
-// A silent buffer of `seconds`, at a rate that makes its length exact in
-// microseconds.
-inline sf::SoundBuffer silence(float seconds)
-{
-    constexpr unsigned rate = 10000;
-    const std::vector<sf::Int16> samples(static_cast<std::size_t>(seconds * rate + 0.5f), 0);
-    sf::SoundBuffer buffer;
-    if (!buffer.loadFromSamples(samples.data(), samples.size(), 1, rate))
-        throw std::runtime_error("cannot make a test sound");
-    return buffer;
 }
 
 // Every rule sound at 0.1 s unless a length is given for it.
 inline std::unique_ptr<yiv::ResourceManager> makeSounds(const std::map<std::string, float>& lengths = {})
 {
-    auto resources = std::make_unique<yiv::ResourceManager>();
-    for (const std::string& name : ruleSounds())
-    {
-        const auto length = lengths.find(name);
-        const float seconds = length == lengths.end() ? 0.1f : length->second;
-        const auto loaded = resources->loadResource<sf::SoundBuffer>(
-            name,
-            [seconds](const std::filesystem::path&) -> std::expected<sf::SoundBuffer, yiv::Error>
-            { return silence(seconds); });
-        if (!loaded)
-            throw std::runtime_error(loaded.error().message);
-    }
-    return resources;
+    return silentSounds(ruleSounds(), lengths);
 }
-
-// A recipe whose cards and locks a test chooses.
-class FixedRecipe final : public ScenarioBuilderInterface
-{
-public:
-    FixedRecipe(std::vector<CardId> deck, std::map<std::int32_t, std::vector<CardId>> unlocked = {},
-                std::int32_t turnLimit = 35)
-        : deck(std::move(deck)), unlocked(std::move(unlocked)), turnLimit(turnLimit)
-    {
-    }
-    std::int32_t getTurnLimit() const override { return turnLimit; }
-    std::list<Card> buildDeck() const override { return cards(deck); }
-    std::list<Card> buildUnlockedCards(std::int32_t tag) const override
-    {
-        const auto found = unlocked.find(tag);
-        return found == unlocked.end() ? std::list<Card>{} : cards(found->second);
-    }
-    static std::list<Card> cards(const std::vector<CardId>& ids)
-    {
-        std::list<Card> result;
-        for (const CardId id : ids)
-            result.push_back(getCardById(id));
-        return result;
-    }
-
-private:
-    std::vector<CardId> deck;
-    std::map<std::int32_t, std::vector<CardId>> unlocked;
-    std::int32_t turnLimit;
-};
 
 // The index of an animation kind in BoardAnimation.
 template <typename Kind> constexpr std::size_t variantIndex()
 {
     return BoardAnimation(std::in_place_type<Kind>).index();
 }
-
-// Points of the board that fall in one area each.
-namespace at
-{
-inline const sf::Vector2f mainCard{44.f, 84.f};
-inline const sf::Vector2f discard{105.f, 100.f};
-inline const sf::Vector2f healthBar{64.f, 162.f};
-inline const sf::Vector2f inventory{4.f, 200.f}; // in the inventory, beside the slots
-inline const sf::Vector2f nowhere{110.f, 30.f};
-inline sf::Vector2f slot(std::size_t k)
-{
-    return {20.f + 43.5f * static_cast<float>(k), 201.f};
-}
-inline sf::Vector2f choice(std::size_t k)
-{
-    return {20.f + 43.5f * static_cast<float>(k), 128.f};
-}
-} // namespace at
 
 // A run driven the way the play screen drives it: mouse-as-touch events into
 // the touch controls, the engine's frame step with a frame time in
