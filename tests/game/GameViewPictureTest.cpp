@@ -66,6 +66,31 @@ ShotImpactAnimation rocketImpact()
     return impact;
 }
 
+// A view of `shown` with the settings and touch controls it draws by, made as
+// the play screen makes it.
+struct PlayView
+{
+    PlayView(yiv::Window& window, yiv::ResourceManager& resources, const Board& shown,
+             sf::Vector2u resolution = portrait, bool touchControls = false)
+        : settings(
+              stored(resolution, touchControls), [](float) {}, [](float) {}),
+          controls(settings.video), view(window, resources, shown, settings, controls)
+    {
+    }
+
+    static AppSettings_StorageModel stored(sf::Vector2u resolution, bool touchControls)
+    {
+        AppSettings_StorageModel stored;
+        stored.video.resolution = resolution;
+        stored.input.showTouchControls = touchControls;
+        return stored;
+    }
+
+    const AppSettings settings;
+    const TouchControls controls;
+    GameView view;
+};
+
 class GameViewPictures : public ::testing::Test
 {
 protected:
@@ -103,13 +128,8 @@ protected:
     // saved as `name`.png.
     sf::Image render(const std::string& name, sf::Vector2u resolution = portrait, bool touchControls = false)
     {
-        AppSettings_StorageModel stored;
-        stored.video.resolution = resolution;
-        stored.input.showTouchControls = touchControls;
-        const AppSettings settings(
-            stored, [](float) {}, [](float) {});
-        const TouchControls controls(settings.video);
-        GameView view(*window, *resources, board, settings, controls);
+        PlayView play(*window, *resources, board, resolution, touchControls);
+        GameView& view = play.view;
 
         sf::RenderTexture target;
         EXPECT_TRUE(target.create(resolution.x, resolution.y));
@@ -416,12 +436,8 @@ TEST_F(GameViewPictures, WonAndLostEndsCoverTheBoard)
 
 TEST_F(GameViewPictures, MonsterAttackShakesTheCameraOncePerAttack)
 {
-    AppSettings_StorageModel stored;
-    stored.video.resolution = portrait;
-    const AppSettings settings(
-        stored, [](float) {}, [](float) {});
-    const TouchControls controls(settings.video);
-    GameView view(*window, *resources, board, settings, controls);
+    PlayView play(*window, *resources, board);
+    GameView& view = play.view;
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(portrait.x, portrait.y));
     yiv::FrameTime frame;
@@ -448,12 +464,8 @@ TEST_F(GameViewPictures, MonsterAttackShakesTheCameraOncePerAttack)
 
 TEST_F(GameViewPictures, AnIllustrationWithoutAFrameThrowsAndLeavesTheViewUsable)
 {
-    AppSettings_StorageModel stored;
-    stored.video.resolution = portrait;
-    const AppSettings settings(
-        stored, [](float) {}, [](float) {});
-    const TouchControls controls(settings.video);
-    GameView view(*window, *resources, board, settings, controls);
+    PlayView play(*window, *resources, board);
+    GameView& view = play.view;
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(portrait.x, portrait.y));
 
@@ -466,13 +478,9 @@ TEST_F(GameViewPictures, AnIllustrationWithoutAFrameThrowsAndLeavesTheViewUsable
 
 TEST_F(GameViewPictures, GalleryCardOnACanvas)
 {
-    AppSettings_StorageModel stored;
-    stored.video.resolution = portrait;
-    const AppSettings settings(
-        stored, [](float) {}, [](float) {});
-    const TouchControls controls(settings.video);
     const Board unused;
-    GameView view(*window, *resources, unused, settings, controls);
+    PlayView play(*window, *resources, unused);
+    GameView& view = play.view;
 
     // Twice the card's size, as the gallery shows it.
     const gui::CanvasSFML::Ptr canvas = gui::CanvasSFML::create(sf::Vector2f(152.f, 228.f));
