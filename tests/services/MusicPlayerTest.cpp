@@ -37,6 +37,9 @@ protected:
         this->tracks = tracks;
     }
 
+    // The menu plays "m.ogg" and the game "g.ogg".
+    void loadOneTrackEach() { load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})"); }
+
     sf::Music& music(const std::string& id) { return resources.get<sf::Music>(id); }
 
     // Every track that is playing right now; the player keeps at most one going.
@@ -90,7 +93,7 @@ TEST_F(MusicPlayerTest, BothListsShareOneCounterAndEachSwitchStartsTheNextTrack)
 
 TEST_F(MusicPlayerTest, AskingForTheListAlreadyPlayingKeepsTheTrackGoing)
 {
-    load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
     std::this_thread::sleep_for(200ms);
@@ -105,7 +108,7 @@ TEST_F(MusicPlayerTest, AskingForTheListAlreadyPlayingKeepsTheTrackGoing)
 
 TEST_F(MusicPlayerTest, ASingleTrackListRestartsItsTrackOnEverySwitch)
 {
-    load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
     std::this_thread::sleep_for(300ms);
@@ -121,7 +124,7 @@ TEST_F(MusicPlayerTest, ASingleTrackListRestartsItsTrackOnEverySwitch)
 
 TEST_F(MusicPlayerTest, VolumeAppliesToThePlayingTrackAndToLaterOnes)
 {
-    load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    loadOneTrackEach();
     MusicPlayer player(resources);
 
     player.setVolume(40.f);
@@ -133,7 +136,7 @@ TEST_F(MusicPlayerTest, VolumeAppliesToThePlayingTrackAndToLaterOnes)
 
 TEST_F(MusicPlayerTest, PauseAndResumeContinueWhereTheTrackWas)
 {
-    load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
     std::this_thread::sleep_for(300ms);
@@ -153,7 +156,7 @@ TEST_F(MusicPlayerTest, PauseAndResumeContinueWhereTheTrackWas)
 TEST_F(MusicPlayerTest, RegainingFocusWithoutLosingItKeepsTheTrackWhereItIs)
 {
     // A reopened window reports focus gained without a loss before it.
-    load({"m.ogg", "g.ogg"}, R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
     std::this_thread::sleep_for(300ms);
