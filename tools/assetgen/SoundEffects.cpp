@@ -286,17 +286,24 @@ Samples growl(std::uint32_t seed, float length, float pitch, float formant, floa
     return s;
 }
 
+// The start of `s` is a swing through the air: noise through a band rising
+// from `fromHz` by `riseHz` a second, swelling and fading over `length`.
+void swing(Samples& s, Rng& rng, float length, float fromHz, float riseHz, float q)
+{
+    Filter w;
+    for (std::size_t i = 0; i < samplesFor(length); ++i)
+    {
+        const float t = seconds(i);
+        s[i] = w.bandpass(rng.noise(), fromHz + riseHz * t, q) *
+               std::sin(std::numbers::pi_v<float> * t / length);
+    }
+}
+
 Samples smash()
 {
     Rng rng(23);
     Samples s(samplesFor(0.7f));
-    Filter w;
-    for (std::size_t i = 0; i < samplesFor(0.2f); ++i)
-    {
-        const float t = seconds(i);
-        s[i] = w.bandpass(rng.noise(), 800.0f + 6000.0f * t, 3.0f) *
-               std::sin(std::numbers::pi_v<float> * t / 0.2f);
-    }
+    swing(s, rng, 0.2f, 800.0f, 6000.0f, 3.0f);
     Filter f;
     for (std::size_t i = samplesFor(0.18f); i < s.size(); ++i)
     {
@@ -338,13 +345,7 @@ Samples slice()
 {
     Rng rng(28);
     Samples s(samplesFor(1.0f));
-    Filter w;
-    for (std::size_t i = 0; i < samplesFor(0.25f); ++i)
-    {
-        const float t = seconds(i);
-        s[i] = w.bandpass(rng.noise(), 3000.0f + 5000.0f * t, 4.0f) *
-               std::sin(std::numbers::pi_v<float> * t / 0.25f);
-    }
+    swing(s, rng, 0.25f, 3000.0f, 5000.0f, 4.0f);
     // The blade rings: inharmonic partials of struck metal.
     const float partials[] = {523.0f, 1187.0f, 1963.0f, 2795.0f};
     for (std::size_t i = samplesFor(0.22f); i < s.size(); ++i)
