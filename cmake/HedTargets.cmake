@@ -37,10 +37,11 @@ function(hed_add_test_suite name)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    file(GLOB support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+    add_executable(${name} ${sources} ${support})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE hed_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE hed_options ${ARG_DEPS} sfml-window GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         HED_TEST_OUTPUT_DIR="${HED_TEST_OUTPUT_DIR}"
         HED_ASSET_DIR="${HED_ASSET_DIR}"
