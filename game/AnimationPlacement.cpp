@@ -226,7 +226,11 @@ public:
         floatingText("out of ammo", a.timer.progress);
     }
 
-    void operator()(const FadeInAnimation& a) { fill(sf::Color(0, 0, 0, alphaOf(1.f - a.timer.progress))); }
+    // 255 - trunc(255 t), not trunc(255 (1 - t)): the two differ by one mid-fade.
+    void operator()(const FadeInAnimation& a)
+    {
+        fill(sf::Color(0, 0, 0, static_cast<sf::Uint8>(255 - alphaOf(a.timer.progress))));
+    }
 
     void operator()(const GameEndAnimation& a)
     {

@@ -147,6 +147,8 @@ TEST_F(AnimationPlacementTest, FadesRunBetweenClearAndOpaque)
 {
     EXPECT_EQ(place(at(0.f, FadeInAnimation{})).pieces[0].colour, sf::Color(0, 0, 0, 255));
     EXPECT_EQ(place(at(1.f, FadeInAnimation{})).pieces[0].colour, sf::Color(0, 0, 0, 0));
+    // The fade-in mirrors the fade-out's truncated alpha: 255 - 127 at half time.
+    EXPECT_EQ(place(at(0.5f, FadeInAnimation{})).pieces[0].colour, sf::Color(0, 0, 0, 128));
     EXPECT_EQ(place(at(1.f, GameEndAnimation{.survived = true})).pieces[0].colour,
               sf::Color(255, 241, 232, 255));
     EXPECT_EQ(place(at(0.5f, GameEndAnimation{})).pieces[0].colour, sf::Color(255, 0, 77, 127));
