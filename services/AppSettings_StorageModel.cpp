@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 using jsonnumbers::Booleans;
+using jsonnumbers::readFloat;
 using jsonnumbers::readInteger;
 using nlohmann::json;
 
@@ -80,8 +81,8 @@ void from_json(const json& in, AppSettings_StorageModel& settings)
 {
     // Every field is overwritten, so nothing of an earlier value survives a read.
     const json& audio = in.at("audio");
-    settings.audio.soundVolume = audio.at("soundVolume").get<float>();
-    settings.audio.musicVolume = audio.at("musicVolume").get<float>();
+    settings.audio.soundVolume = readFloat(audio.at("soundVolume"));
+    settings.audio.musicVolume = readFloat(audio.at("musicVolume"));
     settings.audio.language =
         static_cast<Language>(readInteger<std::int32_t>(audio.at("language"), Booleans::Rejected));
 
@@ -90,11 +91,11 @@ void from_json(const json& in, AppSettings_StorageModel& settings)
     settings.video.resolution.x = readInteger<unsigned>(resolution.at("x"), Booleans::AsNumbers);
     settings.video.resolution.y = readInteger<unsigned>(resolution.at("y"), Booleans::AsNumbers);
     settings.video.fullscreen = readBool(video.at("fullscreen"));
-    settings.video.uiScale = video.at("uiScale").get<float>();
+    settings.video.uiScale = readFloat(video.at("uiScale"));
 
     const json& input = in.at("input");
-    settings.input.cursorSpeed = input.at("cursorSpeed").get<float>();
-    settings.input.gamepadDeadzone = input.at("gamepadDeadzone").get<float>();
+    settings.input.cursorSpeed = readFloat(input.at("cursorSpeed"));
+    settings.input.gamepadDeadzone = readFloat(input.at("gamepadDeadzone"));
     settings.input.showTouchControls = readBool(input.at("showTouchControls"));
 
     const json& bindings = in.at("bindings");

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-// Integer reads for the settings file with the JSON library's conversions (a
-// fraction is cut off), except that a fraction that the target type cannot hold is
-// rejected instead of being converted with undefined behaviour.
+// Number reads for the settings file with the JSON library's conversions (a
+// fraction is cut off for integers), except that a number that the target type
+// cannot hold is rejected instead of being converted with undefined behaviour.
 namespace jsonnumbers
 {
 
@@ -45,6 +45,22 @@ template <std::integral Int> Int readInteger(const nlohmann::json& json, Boolean
         throw nlohmann::json::type_error::create(
             302, std::string("type must be number, but is ") + json.type_name(), &json);
     }
+}
+
+// Any JSON number, and true and false as 1 and 0. A number beyond the range of a
+// float would in practice become infinity, which the next save writes as null and
+// the next start then rejects.
+inline float readFloat(const nlohmann::json& json)
+{
+    if (json.is_number_float())
+    {
+        const double value = json.get<double>();
+        if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+            throw nlohmann::json::out_of_range::create(
+                406, "number " + json.dump() + " does not fit the setting", &json);
+        return static_cast<float>(value);
+    }
+    return json.get<float>();
 }
 
 } // namespace jsonnumbers

@@ -233,6 +233,7 @@ TEST_F(SettingsFileTest, BrokenDocumentsFallBackToDefaultsWithAReasonAndAreKept)
         {"language as boolean", with([](json& d) { d["audio"]["language"] = true; })},
         {"fullscreen as number", with([](json& d) { d["video"]["fullscreen"] = 1; })},
         {"volume as string", with([](json& d) { d["audio"]["musicVolume"] = "loud"; })},
+        {"scale beyond a float", with([](json& d) { d["video"]["uiScale"] = 1e39; })},
         {"scenario names not strings", with([](json& d) { d["save"]["clearedScenarioNames"] = {1}; })},
         {"language too large", with([](json& d) { d["audio"]["language"] = 3; })},
         {"language negative", with([](json& d) { d["audio"]["language"] = -1; })},
