@@ -103,11 +103,14 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndTheFirstSaveCreatesTheFolder
 
     const AppSettings_StorageModel defaults;
     EXPECT_EQ(defaults.audio.soundVolume, 50.f);
+    EXPECT_EQ(defaults.audio.musicVolume, 50.f);
     EXPECT_EQ(defaults.audio.language, Language::English);
     EXPECT_EQ(defaults.video.resolution, platform::desktopResolution());
     EXPECT_TRUE(defaults.video.fullscreen);
+    EXPECT_EQ(defaults.video.uiScale, 1.f);
     EXPECT_EQ(defaults.input.cursorSpeed, 500.f);
     EXPECT_EQ(defaults.input.gamepadDeadzone, 10.f);
+    EXPECT_FALSE(defaults.input.showTouchControls);
     EXPECT_TRUE(defaults.save.clearedScenarioNames.empty());
 
     ASSERT_TRUE(saveSettings(liveSettings(loaded)));
