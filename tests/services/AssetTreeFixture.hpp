@@ -2,7 +2,6 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,16 +17,6 @@
 // Small asset files and whole asset trees written by the tests themselves.
 namespace hedtest
 {
-
-// SFML closes its X connection whenever its last OpenGL resource goes, and
-// with Mesa each such round costs the X server a client slot; after a few
-// dozen loads it refuses the next connection. One context kept until the test
-// program ends avoids the churn.
-inline void keepGlContextAlive()
-{
-    static const sf::Context* const context = new sf::Context;
-    (void)context;
-}
 
 inline void writeTextFile(const std::filesystem::path& path, std::string_view text)
 {

@@ -55,8 +55,6 @@ template <typename T> bool isLoaded(const yiv::ResourceManager& resources, const
 class LoadResourcesTest : public testing::Test
 {
 protected:
-    LoadResourcesTest() { hedtest::keepGlContextAlive(); }
-
     std::string path(const std::string& relative) const { return (dir.path() / relative).string(); }
 
     hedtest::TempDir dir;
