@@ -34,6 +34,11 @@ void to_json(nlohmann::json& json, Scenario scenario)
     json = names.front().second;
 }
 
+std::string clearedScenarioKey(Scenario scenario)
+{
+    return nlohmann::json(scenario).dump();
+}
+
 std::unique_ptr<ScenarioBuilderInterface> createScenarioBuilder(Scenario scenario)
 {
     switch (scenario)

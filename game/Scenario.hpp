@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class ScenarioBuilderInterface;
 
@@ -22,6 +23,10 @@ enum class Scenario : std::int32_t
 // included, is the key of a cleared scenario in the settings. A value outside
 // the six is written as "Tutorial1". There is no reading direction.
 void to_json(nlohmann::json& json, Scenario scenario);
+
+// The scenario's key among the cleared scenarios of the settings: its JSON
+// name in compact form, quotes included ("\"Easy\"" for Easy).
+std::string clearedScenarioKey(Scenario scenario);
 
 // The recipe of `scenario`; throws std::runtime_error "unsupported scenario"
 // for a value outside the six.

@@ -304,8 +304,11 @@ TEST(ScenarioJson, WritesTheNameAsAQuotedString)
                           Case{Scenario::Normal, "\"Normal\""}, Case{Scenario::Hard, "\"Hard\""},
                           Case{Scenario::Nightmare, "\"Nightmare\""}, Case{Scenario::OneRoom, "\"OneRoom\""},
                           Case{static_cast<Scenario>(6), "\"Tutorial1\""}})
+    {
         EXPECT_EQ(nlohmann::json(c.scenario).dump(), c.dumped);
-    EXPECT_EQ(nlohmann::json(Scenario::Easy).dump().size(), 6u);
+        EXPECT_EQ(clearedScenarioKey(c.scenario), c.dumped);
+    }
+    EXPECT_EQ(clearedScenarioKey(Scenario::Easy).size(), 6u);
 }
 
 TEST(CardShuffle, SameEngineStateGivesSameOrderAndKeepsTheCards)

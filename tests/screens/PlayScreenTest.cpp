@@ -1,0 +1,369 @@
+#include "ScreenFixture.hpp"
+#include "game/CardDatabase.hpp"
+#include "screens/AppStateGame.hpp"
+#include "screens/AppStateMessage.hpp"
+#include "screens/AppStatePreGame.hpp"
+#include "services/Letterbox.hpp"
+
+#include <SFML/Audio/Music.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <list>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace
+{
+
+using hedtest::StubScreen;
+
+std::vector<Card> inOrder(const std::list<Card>& cards)
+{
+    return {cards.begin(), cards.end()};
+}
+
+sf::Event mouseButton(sf::Event::EventType type, sf::Mouse::Button button, sf::Vector2f at)
+{
+    sf::Event event;
+    event.type = type;
+    event.mouseButton = {button, static_cast<int>(at.x), static_cast<int>(at.y)};
+    return event;
+}
+
+// The stack below a run: a stand-in for the scenario selection, then the
+// pre-game screen of the Easy scenario, pushed from an input step as the
+// selection pushes it.
+class PlayScreenTest : public hedtest::ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        if (IsSkipped())
+            return;
+        app->pushState<StubScreen>(uncoveredWith);
+        top<StubScreen>()->nextInput = [this](yiv::Application& application)
+        {
+            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
+        };
+    }
+
+    // Runs the frame of the choice and the one that starts the run.
+    AppStateGame& startRun()
+    {
+        runFrames(2);
+        AppStateGame* game = top<AppStateGame>();
+        if (game == nullptr)
+            throw std::runtime_error("no run started");
+        return *game;
+    }
+
+    // Runs until the fade-in is over and the first card lies in play.
+    void waitForFirstCard(AppStateGame& game)
+    {
+        Board& board = game.getBoard();
+        ASSERT_TRUE(runFramesUntil([&] { return board.mainCard && !board.animation; }));
+    }
+
+    // Puts a screen above the play screen that pops at its first input step
+    // with `message`.
+    void coverAndPopWith(const std::string& message)
+    {
+        app->pushState<StubScreen>(uncoveredWith);
+        top<StubScreen>()->nextInput = [message](yiv::Application& application)
+        {
+            application.requestPop(message);
+        };
+    }
+
+    // Lets the run end in the next frame: the end-of-run fade about to finish.
+    void endRunNextFrame(AppStateGame& game, bool survived)
+    {
+        GameEndAnimation end{.survived = survived};
+        end.timer.elapsed = end.timer.duration;
+        game.getBoard().animation = end;
+    }
+
+    sf::Vector2f windowPointOf(sf::Vector2f boardPoint) const
+    {
+        return computeLetterbox(resolution).toWindow(boardPoint);
+    }
+};
+
+TEST_F(PlayScreenTest, ChoosingAScenarioShowsOneBlackFrameThenTheRunFadingIn)
+{
+    runFrames(1);
+    ASSERT_NE(top<AppStatePreGame>(), nullptr);
+    const sf::Image blackFrame = capture();
+    for (unsigned y = 0; y < resolution.y; y += 7)
+        for (unsigned x = 0; x < resolution.x; x += 7)
+            ASSERT_EQ(blackFrame.getPixel(x, y), sf::Color::Black) << x << ", " << y;
+
+    runFrames(1);
+    AppStateGame* game = top<AppStateGame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(app->stateCount(), 3u);
+    const auto* fade = std::get_if<FadeInAnimation>(&*game->getBoard().animation);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->timer.elapsed, 0) << "drawn in the frame it was pushed, before any step of its own";
+    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Game);
+}
+
+TEST_F(PlayScreenTest, RestartLeavesThePlayScreenAndTheNextFrameStartsAFreshRun)
+{
+    AppStateGame& first = startRun();
+    waitForFirstCard(first);
+    Board& used = first.getBoard();
+    used.lives = 2;
+    used.inventory[0].reset();
+    used.statistics = {4, 1, 2, 3};
+    used.rollBalances.crimsonHead = 2;
+    const std::vector<Card> firstDeck = inOrder(used.deck);
+
+    coverAndPopWith(appStateMessageText<RestartGame>());
+    runFrames(1);
+    EXPECT_NE(top<AppStatePreGame>(), nullptr) << "the pre-game screen stays for the next run";
+    runFrames(1);
+    AppStateGame* second = top<AppStateGame>();
+    ASSERT_NE(second, nullptr);
+    const Board& fresh = second->getBoard();
+    EXPECT_EQ(fresh.lives, 5);
+    EXPECT_EQ(fresh.maxLives, 5);
+    ASSERT_TRUE(fresh.inventory[0].has_value());
+    EXPECT_EQ(*fresh.inventory[0], getCardById(CardId::Pistol));
+    EXPECT_FALSE(fresh.inventory[1] || fresh.inventory[2]);
+    EXPECT_EQ(fresh.statistics, GameStatistics{});
+    EXPECT_EQ(fresh.rollBalances, RollBalances{});
+    EXPECT_FALSE(fresh.mainCard.has_value());
+    ASSERT_TRUE(fresh.animation && std::holds_alternative<FadeInAnimation>(*fresh.animation));
+    EXPECT_EQ(std::get<FadeInAnimation>(*fresh.animation).timer.elapsed, 0);
+    // The first deck lost its first card to the board; the new one is whole
+    // and shuffled anew.
+    EXPECT_EQ(fresh.deck.size(), firstDeck.size() + 1);
+    const std::vector<Card> freshDeck = inOrder(fresh.deck);
+    EXPECT_NE(std::vector<Card>(std::next(freshDeck.begin()), freshDeck.end()), firstDeck);
+    EXPECT_TRUE(uncoveredWith.empty()) << "nothing below the pre-game screen saw the message";
+}
+
+TEST_F(PlayScreenTest, WaysBackToTheMenusLeaveBothGameScreensInOneFrame)
+{
+    for (const std::string& message :
+         {appStateMessageText<PopIfNotMenu>(), appStateMessageText<PopIfNotLevelSelect>()})
+    {
+        SCOPED_TRACE(message);
+        startRun();
+        coverAndPopWith(message);
+        runFrames(1);
+        EXPECT_EQ(app->stateCount(), 1u);
+        ASSERT_EQ(uncoveredWith.size(), 1u);
+        EXPECT_EQ(uncoveredWith.back(), message);
+        uncoveredWith.clear();
+        top<StubScreen>()->nextInput = [this](yiv::Application& application)
+        {
+            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
+        };
+    }
+}
+
+TEST_F(PlayScreenTest, ResumingKeepsTheRunAndForgetsTheTouchThatOpenedTheScreenAbove)
+{
+    AppStateGame& game = startRun();
+    waitForFirstCard(game);
+    Board& board = game.getBoard();
+    const Card mainCard = *board.mainCard;
+
+    // A drag of the main card is under way when the screen above opens.
+    const sf::Vector2f grab = windowPointOf({44.f, 84.f});
+    game.handleWindowEvent(mouseButton(sf::Event::MouseButtonPressed, sf::Mouse::Left, grab));
+    runFrames(1);
+    sf::Event move;
+    move.type = sf::Event::TouchMoved;
+    move.touch = {0, static_cast<int>(grab.x), static_cast<int>(grab.y) + 40};
+    game.handleWindowEvent(move);
+    runFrames(1);
+    ASSERT_TRUE(board.drag && board.drag->fromMainCard);
+    const sf::Vector2f lastPosition = board.drag->position;
+
+    coverAndPopWith("");
+    runFrames(1);
+    ASSERT_EQ(top<AppStateGame>(), &game);
+    EXPECT_EQ(container->touchControls.getStickOffset(), sf::Vector2f());
+    EXPECT_TRUE(board.drag.has_value()) << "the drop waits for the run's own step";
+    EXPECT_EQ(board.drag->position, lastPosition);
+
+    // The first step of the run reads the pointer released and drops the card
+    // where the drag stood: on the main card's own place, so it goes back.
+    runFrames(1);
+    EXPECT_FALSE(board.drag.has_value());
+    ASSERT_TRUE(board.animation && std::holds_alternative<ReturnCardAnimation>(*board.animation));
+    EXPECT_EQ(std::get<ReturnCardAnimation>(*board.animation).position, lastPosition);
+    EXPECT_EQ(*board.mainCard, mainCard);
+    EXPECT_EQ(board.statistics.turnsTaken, 0);
+}
+
+TEST_F(PlayScreenTest, OnlyTheLeftButtonDragsWhileTheRightOnlyPressesAndReleases)
+{
+    struct Case
+    {
+        sf::Mouse::Button button;
+        bool reachesDiscard;
+    };
+    for (const Case c : {Case{sf::Mouse::Right, false}, Case{sf::Mouse::Left, true}})
+    {
+        SCOPED_TRACE(c.button);
+        AppStateGame& game = startRun();
+        waitForFirstCard(game);
+        Board& board = game.getBoard();
+        const sf::Vector2f grab = windowPointOf({44.f, 84.f});
+        const sf::Vector2f discard = windowPointOf({105.f, 100.f});
+
+        game.handleWindowEvent(mouseButton(sf::Event::MouseButtonPressed, c.button, grab));
+        runFrames(1);
+        // The screen asks the mouse itself whether the left button is held;
+        // nothing holds it on the test display, so a real left-button move is
+        // sent as the touch move it becomes.
+        sf::Event move;
+        if (c.button == sf::Mouse::Left)
+        {
+            move.type = sf::Event::TouchMoved;
+            move.touch = {0, static_cast<int>(discard.x), static_cast<int>(discard.y)};
+        }
+        else
+        {
+            move.type = sf::Event::MouseMoved;
+            move.mouseMove = {static_cast<int>(discard.x), static_cast<int>(discard.y)};
+        }
+        game.handleWindowEvent(move);
+        runFrames(1);
+        game.handleWindowEvent(mouseButton(sf::Event::MouseButtonReleased, c.button, discard));
+        runFrames(1);
+
+        EXPECT_FALSE(board.drag.has_value());
+        // Dropped where it was grabbed, the card goes back; on the discard
+        // pile it is skipped (or its monster catches the player first).
+        ASSERT_TRUE(board.animation.has_value());
+        EXPECT_EQ(std::holds_alternative<ReturnCardAnimation>(*board.animation), !c.reachesDiscard);
+
+        coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
+        runFrames(1);
+        top<StubScreen>()->nextInput = [this](yiv::Application& application)
+        {
+            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
+        };
+    }
+}
+
+TEST_F(PlayScreenTest, AWinIsRecordedOnceAndSavedAtOnce)
+{
+    for (int run = 0; run < 2; ++run)
+    {
+        AppStateGame& game = run == 0 ? startRun() : *top<AppStateGame>();
+        endRunNextFrame(game, true);
+        runFrames(1);
+        const nlohmann::json saved = nlohmann::json::parse(hedtest::readFile(settingsFile()));
+        EXPECT_EQ(saved["save"]["clearedScenarioNames"], nlohmann::json::array({"\"Easy\""}));
+        EXPECT_EQ(container->settings.clearedScenarioNames, std::set<std::string>{"\"Easy\""});
+        if (run == 0)
+        {
+            coverAndPopWith(appStateMessageText<RestartGame>());
+            runFrames(2);
+        }
+    }
+}
+
+TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> breakTheFolder;
+    };
+    const Case cases[] = {
+        {"a folder stands where the file goes",
+         [this]
+         {
+             std::filesystem::create_directories(settingsFile() / "in-the-way");
+         }},
+        {"a file stands where the folder goes",
+         [this]
+         {
+             std::ofstream(configHome() / "HollowEstateDreads") << "in the way";
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(configHome());
+        std::filesystem::create_directories(configHome());
+        c.breakTheFolder();
+        AppStateGame& game = startRun();
+        endRunNextFrame(game, true);
+        EXPECT_NO_THROW(runFrames(1));
+        EXPECT_THAT(errorLog(), testing::HasSubstr("Could not save the settings"));
+        EXPECT_TRUE(container->settings.clearedScenarioNames.contains("\"Easy\""));
+
+        coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
+        runFrames(1);
+        top<StubScreen>()->nextInput = [this](yiv::Application& application)
+        {
+            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
+        };
+    }
+}
+
+TEST_F(PlayScreenTest, ALossSavesNothing)
+{
+    AppStateGame& game = startRun();
+    waitForFirstCard(game);
+    game.getBoard().statistics.turnsTaken = game.getBoard().turnLimit;
+    endRunNextFrame(game, false);
+    runFrames(1);
+    EXPECT_TRUE(game.getBoard().gameEnded);
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+    EXPECT_TRUE(container->settings.clearedScenarioNames.empty());
+}
+
+TEST_F(PlayScreenTest, FocusPausesAndResumesTheGameMusicWhileTheRunGoesOn)
+{
+    AppStateGame& game = startRun();
+    const std::string track = container->musicPlayer.getCurrentTrack();
+    ASSERT_FALSE(track.empty());
+    sf::Music& music = container->resourceManager.get<sf::Music>(track);
+    ASSERT_EQ(music.getStatus(), sf::Music::Playing);
+
+    sf::Event focus;
+    focus.type = sf::Event::LostFocus;
+    game.handleWindowEvent(focus);
+    EXPECT_EQ(music.getStatus(), sf::Music::Paused);
+    const std::int64_t before = getTimer(*game.getBoard().animation).elapsed;
+    runFrames(2);
+    EXPECT_GT(getTimer(*game.getBoard().animation).elapsed, before);
+
+    focus.type = sf::Event::GainedFocus;
+    game.handleWindowEvent(focus);
+    EXPECT_EQ(music.getStatus(), sf::Music::Playing);
+    EXPECT_EQ(container->musicPlayer.getCurrentTrack(), track);
+}
+
+TEST_F(PlayScreenTest, ClosingTheWindowEndsTheProgramAfterTheFrame)
+{
+    AppStateGame& game = startRun();
+    sf::Event closed;
+    closed.type = sf::Event::Closed;
+    game.handleWindowEvent(closed);
+    runFrames(1);
+    EXPECT_EQ(app->stateCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()))
+        << "the entry function saves at exit, not the screen";
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+// The real screen stack as the program builds it, on the generated asset
+// tree: a window, the application with its logs in a working folder of the
+// test's own, the shared services, and a settings folder of the test's own.
+
+#include "framework/AppState.hpp"
+#include "framework/Application.hpp"
+#include "framework/Window.hpp"
+#include "services/AppSettings_StorageModel.hpp"
+#include "services/DependencyContainer.hpp"
+#include "support/FileContents.hpp"
+#include "support/ScopedVariable.hpp"
+#include "support/TempDir.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hedtest
+{
+
+// A screen of the test's own, to stand below or above the screens under test:
+// it logs the messages it is uncovered with, and runs a chosen action once at
+// its next input step.
+class StubScreen : public yiv::AppState
+{
+public:
+    StubScreen(yiv::Application& app, std::vector<std::string>& uncoveredWith)
+        : AppState(app, sf::Color::Black), uncoveredWith(uncoveredWith)
+    {
+    }
+    void handleInput() override
+    {
+        if (nextInput)
+            std::exchange(nextInput, nullptr)(app);
+    }
+    void onUncovered(const std::string& message) override { uncoveredWith.push_back(message); }
+
+    std::function<void(yiv::Application&)> nextInput;
+    std::vector<std::string>& uncoveredWith;
+};
+
+class ScreenFixture : public ::testing::Test
+{
+protected:
+    inline static const sf::Vector2u resolution{360, 640};
+
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs a display";
+        if (!std::filesystem::exists(std::filesystem::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
+            GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
+        stored.video.resolution = resolution;
+        stored.video.fullscreen = false;
+        window = std::make_unique<yiv::Window>(yiv::WindowConfig{resolution, "screen test", false});
+        app = std::make_unique<yiv::Application>(*window);
+        container = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, stored);
+    }
+
+    // The screen on top, when it is a T.
+    template <typename T> T* top() const { return dynamic_cast<T*>(app->topState()); }
+
+    void runFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            app->runFrame();
+    }
+
+    // Runs frames until `condition` holds; false when it did not within `limit`.
+    bool runFramesUntil(const std::function<bool()>& condition, int limit = 600)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            app->runFrame();
+        return condition();
+    }
+
+    // The picture of the last frame.
+    sf::Image capture() const
+    {
+        const sf::Vector2u size = window->renderWindow.getSize();
+        sf::Texture texture;
+        texture.create(size.x, size.y);
+        texture.update(window->renderWindow);
+        return texture.copyToImage();
+    }
+
+    std::filesystem::path settingsFile() const
+    {
+        return configHome() / "HollowEstateDreads" / "settings.json";
+    }
+    std::filesystem::path configHome() const { return temp.path() / "config"; }
+    // What the screens reported on the error stream ("stderr.txt").
+    std::string errorLog() const
+    {
+        std::cerr.flush();
+        return readFile(temp.path() / "stderr.txt");
+    }
+
+    TempDir temp;
+    ScopedVariable configHomeVariable{"XDG_CONFIG_HOME", configHome().c_str()};
+    ScopedWorkingDirectory workingDirectory{temp.path()};
+    std::vector<std::string> uncoveredWith;
+    AppSettings_StorageModel stored;
+    std::unique_ptr<yiv::Window> window;
+    std::unique_ptr<yiv::Application> app;
+    std::unique_ptr<DependencyContainer> container;
+};
+
+} // namespace hedtest
