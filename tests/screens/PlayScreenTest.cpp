@@ -4,6 +4,7 @@
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStatePreGame.hpp"
 #include "services/Letterbox.hpp"
+#include "support/ScriptedBoard.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <gmock/gmock.h>
@@ -51,6 +52,13 @@ protected:
         if (IsSkipped())
             return;
         app->pushState<StubScreen>(uncoveredWith);
+        chooseEasyAtNextInput();
+    }
+
+    // The stand-in for the scenario selection pushes the pre-game screen at its
+    // next input step.
+    void chooseEasyAtNextInput()
+    {
         top<StubScreen>()->nextInput = [this](yiv::Application& application)
         {
             application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
@@ -91,6 +99,23 @@ protected:
         GameEndAnimation end{.survived = survived};
         end.timer.elapsed = end.timer.duration;
         game.getBoard().animation = end;
+    }
+
+    // A drag with the left button from one board point to another, with a
+    // frame between the steps; the run's own steps do the rest.
+    void dragCard(AppStateGame& game, sf::Vector2f from, sf::Vector2f to)
+    {
+        const sf::Vector2f start = windowPointOf(from);
+        const sf::Vector2f end = windowPointOf(to);
+        game.handleWindowEvent(mouseButton(sf::Event::MouseButtonPressed, sf::Mouse::Left, start));
+        runFrames(1);
+        sf::Event move;
+        move.type = sf::Event::TouchMoved;
+        move.touch = {0, static_cast<int>(end.x), static_cast<int>(end.y)};
+        game.handleWindowEvent(move);
+        runFrames(1);
+        game.handleWindowEvent(mouseButton(sf::Event::MouseButtonReleased, sf::Mouse::Left, end));
+        runFrames(1);
     }
 
     sf::Vector2f windowPointOf(sf::Vector2f boardPoint) const
@@ -167,10 +192,7 @@ TEST_F(PlayScreenTest, WaysBackToTheMenusLeaveBothGameScreensInOneFrame)
         ASSERT_EQ(uncoveredWith.size(), 1u);
         EXPECT_EQ(uncoveredWith.back(), message);
         uncoveredWith.clear();
-        top<StubScreen>()->nextInput = [this](yiv::Application& application)
-        {
-            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
-        };
+        chooseEasyAtNextInput();
     }
 }
 
@@ -255,10 +277,7 @@ TEST_F(PlayScreenTest, OnlyTheLeftButtonDragsWhileTheRightOnlyPressesAndReleases
 
         coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
         runFrames(1);
-        top<StubScreen>()->nextInput = [this](yiv::Application& application)
-        {
-            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
-        };
+        chooseEasyAtNextInput();
     }
 }
 
@@ -313,10 +332,7 @@ TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
 
         coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
         runFrames(1);
-        top<StubScreen>()->nextInput = [this](yiv::Application& application)
-        {
-            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
-        };
+        chooseEasyAtNextInput();
     }
 }
 
@@ -364,6 +380,31 @@ TEST_F(PlayScreenTest, ClosingTheWindowEndsTheProgramAfterTheFrame)
     EXPECT_EQ(app->stateCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(settingsFile()))
         << "the entry function saves at exit, not the screen";
+}
+
+TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
+{
+    for (const sf::Vector2u size : {sf::Vector2u(540, 960), sf::Vector2u(1280, 720)})
+    {
+        buildStack(size);
+        app->pushState<StubScreen>(uncoveredWith);
+        chooseEasyAtNextInput();
+        AppStateGame& game = startRun();
+        waitForFirstCard(game);
+        Board& board = game.getBoard();
+        // The pistol fired at the first card.
+        dragCard(game, hedtest::at::slot(0), hedtest::at::mainCard);
+        ASSERT_TRUE(runFramesUntil([&] { return board.mainCard && !board.animation; }));
+        runFrames(1);
+        savePicture("board-in-play-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+
+        // Letterboxed: the window's sides (or top and bottom) show the same
+        // colour, the board between them shows more.
+        const sf::Image picture = capture();
+        const sf::Color corner = picture.getPixel(0, 0);
+        EXPECT_EQ(picture.getPixel(size.x - 1, size.y - 1), corner);
+        EXPECT_NE(picture.getPixel(size.x / 2, size.y / 2), corner);
+    }
 }
 
 } // namespace

@@ -52,8 +52,6 @@ public:
 class ScreenFixture : public ::testing::Test
 {
 protected:
-    inline static const sf::Vector2u resolution{360, 640};
-
     void SetUp() override
     {
         const char* display = std::getenv("DISPLAY");
@@ -61,9 +59,20 @@ protected:
             GTEST_SKIP() << "needs a display";
         if (!std::filesystem::exists(std::filesystem::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
             GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
-        stored.video.resolution = resolution;
+        buildStack(sf::Vector2u(360, 640));
+    }
+
+    // The window, the application and the services anew, with a window of
+    // `size` and the other settings from `stored`.
+    void buildStack(sf::Vector2u size)
+    {
+        container.reset();
+        app.reset();
+        window.reset();
+        resolution = size;
+        stored.video.resolution = size;
         stored.video.fullscreen = false;
-        window = std::make_unique<yiv::Window>(yiv::WindowConfig{resolution, "screen test", false});
+        window = std::make_unique<yiv::Window>(yiv::WindowConfig{size, "screen test", false});
         app = std::make_unique<yiv::Application>(*window);
         container = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, stored);
     }
@@ -95,6 +104,14 @@ protected:
         return texture.copyToImage();
     }
 
+    // Saves the last frame as test-output/screens/<name>.png for review.
+    void savePicture(const std::string& name) const
+    {
+        const std::filesystem::path folder = std::filesystem::path(HED_TEST_OUTPUT_DIR) / "screens";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(capture().saveToFile((folder / (name + ".png")).string()));
+    }
+
     std::filesystem::path settingsFile() const
     {
         return configHome() / "HollowEstateDreads" / "settings.json";
@@ -111,6 +128,7 @@ protected:
     ScopedVariable configHomeVariable{"XDG_CONFIG_HOME", configHome().c_str()};
     ScopedWorkingDirectory workingDirectory{temp.path()};
     std::vector<std::string> uncoveredWith;
+    sf::Vector2u resolution;
     AppSettings_StorageModel stored;
     std::unique_ptr<yiv::Window> window;
     std::unique_ptr<yiv::Application> app;
