@@ -25,6 +25,9 @@ if [ -f "$dri" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 fi
 
+# -noreset: by default the X server resets whenever its last client leaves, and
+# a test that connects during that reset is refused and aborts. With tests
+# starting and ending in parallel that moment comes often.
 cd build-test
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 300
