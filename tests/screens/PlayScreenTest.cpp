@@ -360,9 +360,9 @@ TEST_F(PlayScreenTest, FocusPausesAndResumesTheGameMusicWhileTheRunGoesOn)
     focus.type = sf::Event::LostFocus;
     game.handleWindowEvent(focus);
     EXPECT_EQ(music.getStatus(), sf::Music::Paused);
-    const std::int64_t before = getTimer(*game.getBoard().animation).elapsed;
-    runFrames(2);
-    EXPECT_GT(getTimer(*game.getBoard().animation).elapsed, before);
+    // The run goes on: the fade-in ends and the first card is drawn.
+    waitForFirstCard(game);
+    EXPECT_EQ(music.getStatus(), sf::Music::Paused);
 
     focus.type = sf::Event::GainedFocus;
     game.handleWindowEvent(focus);
