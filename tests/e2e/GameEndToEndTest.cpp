@@ -1,0 +1,258 @@
+// The built program, started as a player starts it and driven only through
+// its display: real pointer and key events, the window manager's close
+// message, and what the screen shows.
+
+#include "MenuButtons.hpp"
+#include "e2e/harness/ProgramSession.hpp"
+#include "services/AppSettings_StorageModel.hpp"
+#include "services/Letterbox.hpp"
+#include "services/SettingsFile.hpp"
+#include "support/FileContents.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef HED_PROGRAM
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto screenTimeout = 30s;
+const sf::Color red{0xFF, 0x00, 0x4D};
+
+// The play screen is up, past its fade-in: no menu buttons, and the hearts
+// and the infection gauge in the theme's red.
+bool showsBoard(const sf::Image& picture)
+{
+    if (!e2e::findMenuButtons(picture).empty())
+        return false;
+    const sf::Vector2u size = picture.getSize();
+    std::size_t redPixels = 0;
+    for (unsigned y = 0; y < size.y; y += 2)
+        for (unsigned x = 0; x < size.x; x += 2)
+            redPixels += picture.getPixel(x, y) == red;
+    return redPixels * 4 * 200 > std::size_t{size.x} * size.y;
+}
+
+// True when the pictures differ inside `area`.
+bool differsWithin(const sf::Image& a, const sf::Image& b, const sf::IntRect& area)
+{
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
+                b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)))
+                return true;
+    return false;
+}
+
+e2e::SessionOptions onScreen(sf::Vector2u size)
+{
+    e2e::SessionOptions options;
+    options.screenSize = size;
+    return options;
+}
+
+// One player at the program: a session, its window, and the menus walked by
+// the buttons they show.
+class Player
+{
+public:
+    explicit Player(e2e::SessionOptions options) : session(HED_PROGRAM, withAssets(std::move(options))) {}
+
+    static e2e::SessionOptions withAssets(e2e::SessionOptions options)
+    {
+        options.assetFolder = HED_ASSET_DIR;
+        return options;
+    }
+
+    // Starts the program and waits for its window.
+    bool start()
+    {
+        session.start();
+        window = session.waitForWindow();
+        if (window)
+            parkMouse();
+        return window.has_value();
+    }
+
+    // The pointer out of the menus' way, in the window's top-right corner.
+    void parkMouse() { window->moveMouse({static_cast<int>(window->size().x) - 2, 2}); }
+
+    // Waits for a menu of `count` buttons that is not the menu of `previous`
+    // (whose picture differs in its first button).
+    std::optional<sf::Image> waitForMenu(std::size_t count, const sf::Image* previous = nullptr)
+    {
+        return window->waitForPicture(
+            [&](const sf::Image& picture)
+            {
+                const auto buttons = e2e::findMenuButtons(picture);
+                return buttons.size() == count &&
+                       (previous == nullptr || differsWithin(picture, *previous, buttons.front()));
+            },
+            screenTimeout);
+    }
+
+    // Clicks the button of that index in the menu of `menu` and parks the mouse.
+    void choose(const sf::Image& menu, std::size_t index)
+    {
+        const auto buttons = e2e::findMenuButtons(menu);
+        ASSERT_LT(index, buttons.size());
+        window->click(e2e::centreOf(buttons[index]));
+        parkMouse();
+    }
+
+    // From the main menu to the first card of an Easy run.
+    std::optional<sf::Image> startEasyRun()
+    {
+        const auto mainMenu = waitForMenu(5);
+        if (!mainMenu)
+            return std::nullopt;
+        choose(*mainMenu, 0);
+        const auto scenarios = waitForMenu(5, &*mainMenu);
+        if (!scenarios)
+            return std::nullopt;
+        choose(*scenarios, 0);
+        return window->waitForPicture(showsBoard, screenTimeout);
+    }
+
+    AppSettings_StorageModel savedSettings() const
+    {
+        return parseSettings(hedtest::readFile(session.settingsFolder() / "settings.json"));
+    }
+
+    e2e::ProgramSession session;
+    std::optional<e2e::WindowDriver> window;
+};
+
+// Settings a player left behind: a window of the display's size or smaller.
+void storeSettings(const Player& player, sf::Vector2u resolution, Language language = Language::English)
+{
+    AppSettings_StorageModel settings;
+    settings.video.resolution = resolution;
+    settings.video.fullscreen = false;
+    settings.audio.language = language;
+    fs::create_directories(player.session.settingsFolder());
+    std::ofstream(player.session.settingsFolder() / "settings.json") << settingsToText(settings);
+}
+
+TEST(GameEndToEnd, AFirstStartIsFullscreenAtTheDesktopSizeAndSavesTheDefaultsOnExit)
+{
+    Player player(onScreen({640, 480}));
+    ASSERT_TRUE(player.start());
+    EXPECT_EQ(player.window->size(), sf::Vector2u(640, 480));
+    EXPECT_TRUE(player.window->bypassesWindowManager()) << "a fullscreen window";
+    const auto mainMenu = player.waitForMenu(5);
+    ASSERT_TRUE(mainMenu.has_value());
+    player.choose(*mainMenu, 4);
+
+    EXPECT_EQ(player.session.waitForExit(), 0);
+    AppSettings_StorageModel defaults;
+    defaults.video.resolution = {640, 480};
+    EXPECT_EQ(player.savedSettings(), defaults);
+    EXPECT_TRUE(fs::exists(player.session.workingFolder() / "stdout.txt"));
+    EXPECT_TRUE(fs::exists(player.session.workingFolder() / "stderr.txt"));
+}
+
+TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
+{
+    Player player(onScreen({540, 960}));
+    storeSettings(player, {540, 960});
+    ASSERT_TRUE(player.start());
+    const auto board = player.startEasyRun();
+    ASSERT_TRUE(board.has_value());
+
+    // The main card dragged onto the discard pile: skipped, or its monster
+    // strikes first; the board changes either way.
+    const Letterbox letterbox = computeLetterbox(player.window->size());
+    const auto windowPoint = [&](sf::Vector2f boardPoint)
+    {
+        const sf::Vector2f point = letterbox.toWindow(boardPoint);
+        return sf::Vector2i(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    player.window->drag(windowPoint({44.f, 84.f}), windowPoint({105.f, 100.f}));
+    player.parkMouse();
+    EXPECT_TRUE(player.window->waitForPicture(
+        [&](const sf::Image& picture) {
+            return showsBoard(picture) && differsWithin(picture, *board, {0, 0, 540, 900});
+        },
+        screenTimeout));
+
+    player.window->holdKey(XK_Escape);
+    const auto pause = player.waitForMenu(4);
+    ASSERT_TRUE(pause.has_value());
+    player.choose(*pause, 2);
+    const auto mainMenu = player.waitForMenu(5);
+    ASSERT_TRUE(mainMenu.has_value());
+    player.choose(*mainMenu, 4);
+    EXPECT_EQ(player.session.waitForExit(), 0);
+    EXPECT_TRUE(player.savedSettings().save.clearedScenarioNames.empty());
+}
+
+TEST(GameEndToEnd, ClosingTheWindowInARunEndsTheProgramAndSavesTheSettings)
+{
+    Player player(onScreen({480, 800}));
+    storeSettings(player, {480, 800}, Language::Polish);
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.startEasyRun().has_value());
+    player.window->requestClose();
+
+    EXPECT_EQ(player.session.waitForExit(), 0);
+    const AppSettings_StorageModel saved = player.savedSettings();
+    EXPECT_EQ(saved.audio.language, Language::Polish);
+    EXPECT_TRUE(saved.save.clearedScenarioNames.empty());
+}
+
+TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)
+{
+    e2e::ProgramSession session(HED_PROGRAM, onScreen({320, 240}));
+    AppSettings_StorageModel settings;
+    settings.video.resolution = {320, 240};
+    settings.video.fullscreen = false;
+    const std::string stored = settingsToText(settings);
+    fs::create_directories(session.settingsFolder());
+    std::ofstream(session.settingsFolder() / "settings.json") << stored;
+
+    session.start();
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_THAT(session.processErrors(), testing::HasSubstr("Could not load font"));
+    EXPECT_THAT(session.processErrors(), testing::HasSubstr("assets"));
+    EXPECT_TRUE(fs::exists(session.workingFolder() / "stdout.txt"));
+    EXPECT_THAT(hedtest::readFile(session.workingFolder() / "stderr.txt"),
+                testing::Not(testing::HasSubstr("Could not load font")));
+    EXPECT_EQ(hedtest::readFile(session.settingsFolder() / "settings.json"), stored);
+}
+
+TEST(GameEndToEnd, TheMainMenuSpeaksTheStoredLanguage)
+{
+    std::vector<sf::Image> menus;
+    for (const Language language : {Language::English, Language::Czech})
+    {
+        Player player(onScreen({480, 800}));
+        storeSettings(player, {480, 800}, language);
+        ASSERT_TRUE(player.start());
+        const auto mainMenu = player.waitForMenu(5);
+        ASSERT_TRUE(mainMenu.has_value());
+        menus.push_back(*mainMenu);
+        player.window->requestClose();
+        EXPECT_EQ(player.session.waitForExit(), 0);
+    }
+    const auto buttons = e2e::findMenuButtons(menus[0]);
+    ASSERT_EQ(e2e::findMenuButtons(menus[1]), buttons) << "the same buttons in the same places";
+    for (const sf::IntRect& button : buttons)
+        EXPECT_TRUE(differsWithin(menus[0], menus[1], button)) << "a caption in another language";
+}
+
+} // namespace
+
+#endif
