@@ -27,15 +27,15 @@ GameOutcome deathBy(const std::optional<Card>& killer)
         throw std::runtime_error("GameRulesEngine::getOutcome: the player died with no card in play");
     switch (killer->illustrationIndex)
     {
-    case 17:
+    case Illustration::Zombie:
         return GameOutcome::KilledByZombie;
-    case 18:
+    case Illustration::CrimsonHead:
         return GameOutcome::KilledByCrimsonHead;
-    case 19:
+    case Illustration::Licker:
         return GameOutcome::KilledByLicker;
-    case 20:
+    case Illustration::Cerberus:
         return GameOutcome::KilledByCerberus;
-    case 22:
+    case Illustration::Tyrant:
         return GameOutcome::KilledByTyrant;
     default:
         throw std::runtime_error(
