@@ -1,5 +1,7 @@
 #include "game/BoardAnimation.hpp"
 
+#include "game/CardDatabase.hpp"
+
 #include <algorithm>
 
 namespace
@@ -37,12 +39,12 @@ std::int32_t shotImpactEffectFrame(std::int32_t weaponIllustrationIndex)
 {
     switch (weaponIllustrationIndex)
     {
-    case 6: // silenced pistol
-    case 7: // pistol
+    case Illustration::SilencedPistol:
+    case Illustration::Pistol:
         return 17;
-    case 8: // shotgun
+    case Illustration::Shotgun:
         return 18;
-    case 9: // crossbow
+    case Illustration::Crossbow:
         return 19;
     default:
         return 21;

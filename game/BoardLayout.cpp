@@ -1,5 +1,6 @@
 #include "game/BoardLayout.hpp"
 
+#include "framework/Letterbox.hpp"
 #include "game/CardRules.hpp"
 
 #include <cmath>
@@ -11,35 +12,9 @@ sf::Vector2f rowCardPosition(std::size_t k, float y)
     return {8.f + 43.5f * static_cast<float>(k), y};
 }
 
-sf::FloatRect letterboxViewport(sf::Vector2f targetSize, sf::Vector2f logicalSize)
-{
-    const float logicalAspect = logicalSize.x / logicalSize.y;
-    const float targetAspect = targetSize.x / targetSize.y;
-    if (logicalAspect > targetAspect)
-    {
-        const float h = targetSize.x / logicalSize.x * logicalSize.y / targetSize.y;
-        return {0.f, (1.f - h) / 2.f, 1.f, h};
-    }
-    const float w = targetSize.y / logicalSize.y * logicalSize.x / targetSize.x;
-    return {(1.f - w) / 2.f, 0.f, w, 1.f};
-}
-
 yiv::AnimatedView createLetterboxedView(sf::Vector2f targetSize, sf::Vector2f logicalSize)
 {
-    return yiv::AnimatedView(letterboxViewport(targetSize, logicalSize), logicalSize);
-}
-
-sf::FloatRect boardViewport(sf::Vector2u resolution)
-{
-    const float width = static_cast<float>(resolution.x);
-    const float height = static_cast<float>(resolution.y);
-    if (width / height < 0.5614035f)
-    {
-        const float h = width * 0.0078125f * 228.f / height;
-        return {0.f, (1.f - h) / 2.f, 1.f, h};
-    }
-    const float w = height / 228.f * 128.f / width;
-    return {(1.f - w) / 2.f, 0.f, w, 1.f};
+    return yiv::AnimatedView(yiv::fitLetterbox(logicalSize, targetSize).getViewport(), logicalSize);
 }
 
 namespace

@@ -23,16 +23,9 @@ inline constexpr float choiceRowY = 109.f;
 // The k-th card of a row of three thirds that starts at x 8.
 sf::Vector2f rowCardPosition(std::size_t k, float y);
 
-// The viewport that fits `logicalSize` into a target of `targetSize` pixels
-// with its aspect kept, centred, with bars above and below or left and right.
-sf::FloatRect letterboxViewport(sf::Vector2f targetSize, sf::Vector2f logicalSize);
-
-// A camera of `logicalSize` through that viewport.
+// A camera of `logicalSize` letterboxed into a target of `targetSize` pixels:
+// the board in the window, or a card in the gallery's canvas.
 yiv::AnimatedView createLetterboxedView(sf::Vector2f targetSize, sf::Vector2f logicalSize);
-
-// The board camera's viewport for a window of `resolution` pixels: the same
-// fit for 128 x 228, written with the single-precision constant of 128 / 228.
-sf::FloatRect boardViewport(sf::Vector2u resolution);
 
 // Play background frames: 0 when nothing is dragged or nothing would happen,
 // otherwise the frame that highlights where the dragged card would land and

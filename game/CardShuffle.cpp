@@ -1,13 +1,8 @@
 #include "game/CardShuffle.hpp"
 
+#include "game/CardDatabase.hpp"
+
 #include <algorithm>
-
-namespace
-{
-
-constexpr std::int32_t weaponBoxIllustration = 35;
-
-} // namespace
 
 std::mt19937 makeShuffleEngine()
 {
@@ -28,7 +23,7 @@ void shuffleCards(std::vector<Card>& room)
 
 std::array<CardId, 3> rollContainerContents(std::int32_t illustrationIndex, std::mt19937& engine)
 {
-    if (illustrationIndex == weaponBoxIllustration)
+    if (illustrationIndex == Illustration::WeaponBox)
         return {CardId::PistolParts, CardId::Shotgun, CardId::Crossbow};
 
     std::array<CardId, 6> supplies{CardId::Ammo,    CardId::Ammo,          CardId::RedHerb,

@@ -1,14 +1,7 @@
 #include "game/EasyScenarioBuilder.hpp"
 
+#include "game/CardDatabase.hpp"
 #include "game/Room.hpp"
-
-namespace
-{
-
-constexpr std::int32_t spadeDoorTag = 3;
-constexpr std::int32_t diamondDoorTag = 5;
-
-} // namespace
 
 std::int32_t EasyScenarioBuilder::getTurnLimit() const
 {
@@ -26,10 +19,10 @@ std::list<Card> EasyScenarioBuilder::buildUnlockedCards(std::int32_t pairingTag)
 {
     switch (pairingTag)
     {
-    case spadeDoorTag:
+    case PairingTag::SpadeDoor:
         return joinRooms({shuffledRoom({CardId::DiamondKey, CardId::Crate, CardId::Cerberus, CardId::Cerberus,
                                         CardId::Crossbow, CardId::Zombie, CardId::RedHerb})});
-    case diamondDoorTag:
+    case PairingTag::DiamondDoor:
         return joinRooms({fixedRoom({CardId::Licker, CardId::Vaccine})});
     default:
         return {};

@@ -15,15 +15,7 @@ namespace
 
 constexpr const char* errorSound = "error.wav";
 constexpr const char* launcherSound = "wraith_decks_launcher.wav";
-constexpr std::int32_t rocketLauncherIllustration = 10;
-constexpr std::int32_t twoSlotDoorIllustration = 27;
 constexpr std::int32_t fullMagazine = 3;
-
-// Pairing tags of the locks that change instead of opening.
-constexpr std::int32_t sunMoonDoorTag = 4;
-constexpr std::int32_t yellowJewelBoxTag = 6;
-constexpr std::int32_t redJewelBoxTag = 7;
-constexpr std::int32_t lockedWeaponBoxTag = 8;
 
 } // namespace
 
@@ -146,16 +138,18 @@ void GameRulesEngine::handle(const CardUsedOnMainCardGameEvent& event)
     {
         slot.reset();
         const std::int32_t tag = used.pairingTag;
-        if (tag == sunMoonDoorTag && target.illustrationIndex == twoSlotDoorIllustration)
+        // The two-slot door and the three boxes turn into another card; every
+        // other lock opens and deals what lies behind it.
+        if (tag == PairingTag::SunMoonDoor && target.illustrationIndex == Illustration::SunMoonDoorTwoSlots)
             transformMainCard(CardId::SunMoonDoorTwoSlots, CardId::SunMoonDoorOneSlot);
-        else if (tag == redJewelBoxTag)
+        else if (tag == PairingTag::RedJewelBox)
             transformMainCard(CardId::RedJewelBox, CardId::RocketLauncher);
-        else if (tag == yellowJewelBoxTag)
+        else if (tag == PairingTag::YellowJewelBox)
             transformMainCard(CardId::YellowJewelBox, CardId::MoonCrestRight);
         else
         {
             playSound(target.sound);
-            if (tag == lockedWeaponBoxTag)
+            if (tag == PairingTag::WeaponBox)
                 transformMainCard(CardId::LockedWeaponBox, CardId::WeaponBox);
             else
                 startAnimation(UnlockAnimation{.pairingTag = tag});
@@ -192,7 +186,7 @@ void GameRulesEngine::handle(const WeaponFiredGameEvent& event)
     Card& weapon = board.inventory.at(event.slot).value();
     const Card& target = board.mainCard.value();
 
-    const bool launcher = weapon.illustrationIndex == rocketLauncherIllustration;
+    const bool launcher = weapon.illustrationIndex == Illustration::RocketLauncher;
     const std::int64_t projectileDuration = launcher ? playSound(launcherSound) : instantProjectileDuration;
     --weapon.ammo;
     ++board.statistics.shotsFired;

@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -28,15 +27,15 @@ GameOutcome deathBy(const std::optional<Card>& killer)
         throw std::runtime_error("GameRulesEngine::getOutcome: the player died with no card in play");
     switch (killer->illustrationIndex)
     {
-    case 17:
+    case Illustration::Zombie:
         return GameOutcome::KilledByZombie;
-    case 18:
+    case Illustration::CrimsonHead:
         return GameOutcome::KilledByCrimsonHead;
-    case 19:
+    case Illustration::Licker:
         return GameOutcome::KilledByLicker;
-    case 20:
+    case Illustration::Cerberus:
         return GameOutcome::KilledByCerberus;
-    case 22:
+    case Illustration::Tyrant:
         return GameOutcome::KilledByTyrant;
     default:
         throw std::runtime_error(
@@ -279,22 +278,7 @@ void GameRulesEngine::followPointer()
 
 sf::Vector2f GameRulesEngine::toBoardCoordinates(sf::Vector2f windowPoint) const
 {
-    const auto boardWidth = static_cast<float>(VIRTUAL_SCREEN_SIZE.x);
-    const auto boardHeight = static_cast<float>(VIRTUAL_SCREEN_SIZE.y);
-    const auto width = static_cast<float>(resolution.x);
-    const auto height = static_cast<float>(resolution.y);
-
-    if (boardWidth / boardHeight >= width / height)
-    {
-        // Bars above and below.
-        const float scale = width / boardWidth;
-        const float top = (1.f - scale * boardHeight / height) * 0.5f * height;
-        return {windowPoint.x / scale, (windowPoint.y - top) / scale};
-    }
-    // Bars left and right.
-    const float scale = height / boardHeight;
-    const float left = (1.f - scale * boardWidth / width) * 0.5f * width;
-    return {(windowPoint.x - left) / scale, windowPoint.y / scale};
+    return fitVirtualScreen(resolution).toLogical(windowPoint);
 }
 
 void GameRulesEngine::dropDraggedCard()

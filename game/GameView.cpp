@@ -10,6 +10,7 @@
 #include "gui/CanvasSFML.hpp"
 #include "services/AppSettings.hpp"
 #include "services/TouchControls.hpp"
+#include "services/VirtualScreenSize.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -22,7 +23,7 @@
 namespace
 {
 
-const sf::Vector2f boardSize{128.f, 228.f};
+const sf::Vector2f boardSize = VIRTUAL_SCREEN_SIZE;
 const sf::Vector2f unitScale{1.f, 1.f};
 const sf::Vector2f thirds{thirdScale, thirdScale};
 const sf::Color textColour{255, 241, 232, 255};
@@ -58,7 +59,7 @@ sf::Vector2f cardPart(sf::Vector2f position, sf::Vector2f scale, sf::Vector2f of
 GameView::GameView(yiv::Window& window, yiv::ResourceManager& resources, const Board& board,
                    const AppSettings& settings, const TouchControls& touchControls)
     : window(window), board(board), settings(settings), touchControls(touchControls), atlas(1024, 1024),
-      boardView(boardViewport(settings.video.resolution), boardSize),
+      boardView(createLetterboxedView(resolutionOf(settings), boardSize)),
       windowView({0.f, 0.f, 1.f, 1.f}, resolutionOf(settings)),
       text("", resources.get<sf::Font>(fontId), initialCharacterSize), target(&window.renderWindow)
 {

@@ -1,15 +1,7 @@
 #include "game/HardScenarioBuilder.hpp"
 
+#include "game/CardDatabase.hpp"
 #include "game/Room.hpp"
-
-namespace
-{
-
-constexpr std::int32_t spadeDoorTag = 3;
-constexpr std::int32_t sunMoonDoorTag = 4;
-constexpr std::int32_t diamondDoorTag = 5;
-
-} // namespace
 
 std::int32_t HardScenarioBuilder::getTurnLimit() const
 {
@@ -28,15 +20,15 @@ std::list<Card> HardScenarioBuilder::buildUnlockedCards(std::int32_t pairingTag)
 {
     switch (pairingTag)
     {
-    case diamondDoorTag:
+    case PairingTag::DiamondDoor:
         return joinRooms({shuffledRoom({CardId::RedJewel, CardId::WeaponBox, CardId::Crate,
                                         CardId::CrimsonHead, CardId::SunCrest, CardId::SpadeKey,
                                         CardId::Zombie, CardId::Ammo, CardId::Cerberus})});
-    case spadeDoorTag:
+    case PairingTag::SpadeDoor:
         return joinRooms(
             {shuffledRoom({CardId::RedJewelBox, CardId::MoonCrestRight, CardId::Licker, CardId::Licker,
                            CardId::Zombie, CardId::GreenHerb, CardId::Ammo, CardId::Ammo})});
-    case sunMoonDoorTag:
+    case PairingTag::SunMoonDoor:
         return joinRooms({fixedRoom({CardId::Licker, CardId::Crate, CardId::Tyrant, CardId::Vaccine})});
     default:
         return {};

@@ -1,15 +1,7 @@
 #include "game/NightmareScenarioBuilder.hpp"
 
+#include "game/CardDatabase.hpp"
 #include "game/Room.hpp"
-
-namespace
-{
-
-constexpr std::int32_t spadeDoorTag = 3;
-constexpr std::int32_t sunMoonDoorTag = 4;
-constexpr std::int32_t diamondDoorTag = 5;
-
-} // namespace
 
 std::int32_t NightmareScenarioBuilder::getTurnLimit() const
 {
@@ -27,16 +19,16 @@ std::list<Card> NightmareScenarioBuilder::buildUnlockedCards(std::int32_t pairin
 {
     switch (pairingTag)
     {
-    case diamondDoorTag:
+    case PairingTag::DiamondDoor:
         return joinRooms(
             {shuffledRoom({CardId::RedJewel, CardId::Licker, CardId::SpadeDoor, CardId::SunMoonDoorTwoSlots,
                            CardId::MoonCrestLeft, CardId::YellowJewelBox, CardId::WeaponBoxKey,
                            CardId::Cerberus, CardId::Zombie, CardId::Ammo, CardId::GreenHerb})});
-    case spadeDoorTag:
+    case PairingTag::SpadeDoor:
         return joinRooms(
             {shuffledRoom({CardId::Ammo, CardId::SunCrest, CardId::Tyrant, CardId::LockedWeaponBox,
                            CardId::YellowJewel, CardId::Zombie, CardId::FirstAidSpray})});
-    case sunMoonDoorTag:
+    case PairingTag::SunMoonDoor:
         return joinRooms(
             {fixedRoom({CardId::Crate, CardId::Licker, CardId::Crate, CardId::Tyrant, CardId::Vaccine})});
     default:

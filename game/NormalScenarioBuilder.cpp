@@ -1,15 +1,7 @@
 #include "game/NormalScenarioBuilder.hpp"
 
+#include "game/CardDatabase.hpp"
 #include "game/Room.hpp"
-
-namespace
-{
-
-constexpr std::int32_t spadeDoorTag = 3;
-constexpr std::int32_t sunMoonDoorTag = 4;
-constexpr std::int32_t diamondDoorTag = 5;
-
-} // namespace
 
 std::int32_t NormalScenarioBuilder::getTurnLimit() const
 {
@@ -27,15 +19,15 @@ std::list<Card> NormalScenarioBuilder::buildUnlockedCards(std::int32_t pairingTa
 {
     switch (pairingTag)
     {
-    case spadeDoorTag:
+    case PairingTag::SpadeDoor:
         return joinRooms(
             {shuffledRoom({CardId::PistolParts, CardId::SunCrest, CardId::DiamondKey, CardId::Cerberus,
                            CardId::CrimsonHead, CardId::Crate, CardId::GreenHerb})});
-    case diamondDoorTag:
+    case PairingTag::DiamondDoor:
         return joinRooms({shuffledRoom({CardId::Shotgun, CardId::MoonCrest, CardId::SunMoonDoorTwoSlots,
                                         CardId::Licker, CardId::Zombie, CardId::Cerberus, CardId::CrimsonHead,
                                         CardId::Crate, CardId::Ammo})});
-    case sunMoonDoorTag:
+    case PairingTag::SunMoonDoor:
         return joinRooms({fixedRoom({CardId::CrimsonHead, CardId::Licker, CardId::Vaccine})});
     default:
         return {};

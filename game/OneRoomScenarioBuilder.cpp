@@ -1,13 +1,7 @@
 #include "game/OneRoomScenarioBuilder.hpp"
 
+#include "game/CardDatabase.hpp"
 #include "game/Room.hpp"
-
-namespace
-{
-
-constexpr std::int32_t sunMoonDoorTag = 4;
-
-} // namespace
 
 std::int32_t OneRoomScenarioBuilder::getTurnLimit() const
 {
@@ -32,7 +26,7 @@ std::list<Card> OneRoomScenarioBuilder::buildUnlockedCards(std::int32_t pairingT
 {
     switch (pairingTag)
     {
-    case sunMoonDoorTag:
+    case PairingTag::SunMoonDoor:
         return joinRooms({fixedRoom({CardId::Crate, CardId::Tyrant, CardId::Vaccine})});
     default:
         return {};

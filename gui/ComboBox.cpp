@@ -103,7 +103,7 @@ void ComboBox::mousePressed(sf::Vector2f)
     }
     if (isListOpen())
     {
-        gui->closeDropDown();
+        gui->closeOverlay();
         return;
     }
     const std::size_t rows = visibleRows();
@@ -111,13 +111,13 @@ void ComboBox::mousePressed(sf::Vector2f)
     // Open with the selected item in view.
     firstVisible_ = std::min(selected >= rows / 2 ? selected - rows / 2 : 0, items_.size() - rows);
     hoveredItem_ = selected_;
-    gui->openDropDown(std::static_pointer_cast<ComboBox>(shared_from_this()));
+    gui->openOverlay(std::static_pointer_cast<ComboBox>(shared_from_this()));
 }
 
 bool ComboBox::isListOpen() const
 {
     const Gui* gui = getGui();
-    return gui && gui->getDropDown().get() == this;
+    return gui && gui->getOverlay().get() == static_cast<const Overlay*>(this);
 }
 
 float ComboBox::itemHeight() const
@@ -175,23 +175,37 @@ int ComboBox::listItemAt(sf::Vector2f position) const
     return index < items_.size() ? static_cast<int>(index) : -1;
 }
 
-void ComboBox::listMouseMoved(sf::Vector2f position)
+bool ComboBox::overlayMouseReleased(sf::Vector2f position)
+{
+    const int index = listItemAt(position);
+    if (index < 0)
+    {
+        return getListRect().contains(position);
+    }
+    if (Gui* gui = getGui())
+    {
+        gui->closeOverlay();
+    }
+    setSelectedItemByIndex(static_cast<std::size_t>(index));
+    return true;
+}
+
+void ComboBox::overlayMouseMoved(sf::Vector2f position)
 {
     hoveredItem_ = listItemAt(position);
 }
 
-bool ComboBox::listWheelScrolled(float delta)
+void ComboBox::overlayMouseWheelScrolled(float delta)
 {
     const std::size_t rows = visibleRows();
     if (rows >= items_.size())
     {
-        return false;
+        return;
     }
     const long steps = std::lround(delta);
     const long first =
         std::clamp(static_cast<long>(firstVisible_) - steps, 0L, static_cast<long>(items_.size() - rows));
     firstVisible_ = static_cast<std::size_t>(first);
-    return true;
 }
 
 void ComboBox::draw(RenderContext& context, const sf::FloatRect& rect) const
@@ -237,7 +251,7 @@ void ComboBox::draw(RenderContext& context, const sf::FloatRect& rect) const
     }
 }
 
-void ComboBox::drawList(RenderContext& context) const
+void ComboBox::drawOverlay(RenderContext& context) const
 {
     const Renderer& renderer = *getRenderer();
     const sf::FloatRect list = getListRect();

@@ -1,13 +1,15 @@
 #pragma once
 
 // A choice of one item from a list that drops down when the box is pressed,
-// drawn above every other widget. `onItemSelect` fires whenever the selection
-// changes (by the player or by code) with the new index and item. Look:
+// drawn above every other widget as the box's overlay. `onItemSelect` fires
+// whenever the selection changes (by the player or by code) with the new index
+// and item. Look:
 // "BackgroundColor", "TextColor", "BorderColor" (with Hover and Disabled
 // variants), "Borders", "Padding", "ArrowColor", "ArrowBackgroundColor",
 // "ListBackgroundColor", "ListBorderColor", "ItemBackgroundColorHover",
 // "SelectedTextColor", "ItemsToDisplay".
 
+#include "gui/Overlay.hpp"
 #include "gui/Signal.hpp"
 #include "gui/Widget.hpp"
 
@@ -16,7 +18,7 @@
 namespace gui
 {
 
-class ComboBox : public Widget
+class ComboBox : public Widget, public Overlay
 {
 public:
     using Ptr = std::shared_ptr<ComboBox>;
@@ -52,11 +54,6 @@ public:
     // The drop-down list, which the GUI shows above the tree.
     bool isListOpen() const;
     sf::FloatRect getListRect() const;
-    // The item under an absolute position in the open list, -1 for none.
-    int listItemAt(sf::Vector2f position) const;
-    void listMouseMoved(sf::Vector2f position);
-    bool listWheelScrolled(float delta);
-    void drawList(RenderContext& context) const;
 
 protected:
     ComboBox();
@@ -64,6 +61,16 @@ protected:
     void draw(RenderContext& context, const sf::FloatRect& rect) const override;
 
 private:
+    // The open list. A press on it does nothing: the choice is made on the release.
+    const Widget& getOverlayOwner() const override { return *this; }
+    sf::FloatRect getOverlayRect() const override { return getListRect(); }
+    bool overlayMouseReleased(sf::Vector2f position) override;
+    void overlayMouseMoved(sf::Vector2f position) override;
+    void overlayMouseWheelScrolled(float delta) override;
+    void drawOverlay(RenderContext& context) const override;
+
+    // The item under an absolute position in the open list, -1 for none.
+    int listItemAt(sf::Vector2f position) const;
     void select(int index);
     std::size_t visibleRows() const;
     float itemHeight() const;

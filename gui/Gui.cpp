@@ -35,7 +35,7 @@ Gui::Gui(sf::RenderWindow& window) : Gui()
 
 Gui::~Gui()
 {
-    closeDropDown();
+    closeOverlay();
 }
 
 void Gui::setWindow(sf::RenderWindow& window)
@@ -78,7 +78,7 @@ bool Gui::remove(const Widget::Ptr& widget)
 
 void Gui::removeAllWidgets()
 {
-    closeDropDown();
+    closeOverlay();
     root_->removeAllWidgets();
 }
 
@@ -103,25 +103,32 @@ Gui* Gui::owning(const Widget& widget)
     return root ? &root->owner() : nullptr;
 }
 
-void Gui::openDropDown(const std::shared_ptr<ComboBox>& comboBox)
+void Gui::openOverlay(const std::shared_ptr<Overlay>& overlay)
 {
-    dropDown_ = comboBox;
+    overlay_ = overlay;
 }
 
-void Gui::closeDropDown()
+void Gui::closeOverlay()
 {
-    dropDown_.reset();
+    overlay_.reset();
 }
 
-std::shared_ptr<ComboBox> Gui::getDropDown() const
+std::shared_ptr<Overlay> Gui::getOverlay() const
 {
-    auto comboBox = dropDown_.lock();
-    // A box taken out of the tree, disabled or hidden has no open list.
-    if (comboBox && (comboBox->getGui() != this || !comboBox->isEnabled() || !comboBox->isVisible()))
+    auto overlay = overlay_.lock();
+    if (!overlay)
     {
         return nullptr;
     }
-    return comboBox;
+    // A popup whose widget was taken out of the tree, disabled or hidden is
+    // closed, and stays closed when the widget comes back.
+    const Widget& owner = overlay->getOverlayOwner();
+    if (owner.getGui() != this || !owner.isEnabled() || !owner.isVisible())
+    {
+        overlay_.reset();
+        return nullptr;
+    }
+    return overlay;
 }
 
 Widget::Ptr Gui::widgetAt(sf::Vector2f position) const
@@ -195,17 +202,17 @@ bool Gui::handleEvent(const sf::Event& event)
 
 bool Gui::mousePressed(sf::Vector2f position)
 {
-    if (const auto comboBox = getDropDown())
+    if (const auto overlay = getOverlay())
     {
-        if (comboBox->getListRect().contains(position))
+        if (overlay->getOverlayRect().contains(position))
         {
-            // The choice is made on the release.
             pressed_.reset();
+            overlay->overlayMousePressed(position);
             return true;
         }
-        closeDropDown();
-        // A press on the open box itself only closes its list.
-        if (comboBox->getAbsoluteRect().contains(position))
+        closeOverlay();
+        // A press on the widget that opened the popup only closes it.
+        if (overlay->getOverlayOwner().getAbsoluteRect().contains(position))
         {
             pressed_.reset();
             return true;
@@ -235,17 +242,10 @@ bool Gui::mouseReleased(sf::Vector2f position)
     const Widget::Ptr pressed = pressed_.lock();
     pressed_.reset();
 
-    if (const auto comboBox = getDropDown(); comboBox && !pressed)
+    if (const auto overlay = getOverlay(); overlay && !pressed)
     {
-        const int index = comboBox->listItemAt(position);
-        if (index < 0)
-        {
-            return comboBox->getListRect().contains(position);
-        }
-        closeDropDown();
-        // The handler may rebuild the tree; `comboBox` keeps the box alive.
-        comboBox->setSelectedItemByIndex(static_cast<std::size_t>(index));
-        return true;
+        // `overlay` keeps the popup alive while its handler rebuilds the tree.
+        return overlay->overlayMouseReleased(position);
     }
 
     const Widget::Ptr target = widgetAt(position);
@@ -264,10 +264,10 @@ bool Gui::mouseReleased(sf::Vector2f position)
 
 bool Gui::mouseMoved(sf::Vector2f position)
 {
-    if (const auto comboBox = getDropDown())
+    if (const auto overlay = getOverlay())
     {
-        comboBox->listMouseMoved(position);
-        if (comboBox->getListRect().contains(position))
+        overlay->overlayMouseMoved(position);
+        if (overlay->getOverlayRect().contains(position))
         {
             setHovered(nullptr);
             return true;
@@ -292,13 +292,10 @@ bool Gui::mouseMoved(sf::Vector2f position)
 
 bool Gui::mouseWheelScrolled(float delta, sf::Vector2f position)
 {
-    if (const auto comboBox = getDropDown())
+    if (const auto overlay = getOverlay(); overlay && overlay->getOverlayRect().contains(position))
     {
-        if (comboBox->getListRect().contains(position))
-        {
-            comboBox->listWheelScrolled(delta);
-            return true;
-        }
+        overlay->overlayMouseWheelScrolled(delta);
+        return true;
     }
     // The innermost enabled widget under the mouse that can use the wheel.
     Widget::Ptr target = widgetAt(position);
@@ -327,9 +324,9 @@ void Gui::draw()
     {
         RenderContext context(*window_, getViewSize());
         root_->drawWidget(context);
-        if (const auto comboBox = getDropDown())
+        if (const auto overlay = getOverlay())
         {
-            comboBox->drawList(context);
+            overlay->drawOverlay(context);
         }
     }
     window_->setView(previous);

@@ -8,9 +8,9 @@
 // opens another screen); the widgets involved stay alive until their
 // handlers return and nothing of the old tree is touched afterwards.
 
-#include "gui/ComboBox.hpp"
 #include "gui/Container.hpp"
 #include "gui/Font.hpp"
+#include "gui/Overlay.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
@@ -57,10 +57,12 @@ public:
     bool handleEvent(const sf::Event& event);
     void draw();
 
-    // The combo box whose list is open, shown above everything.
-    void openDropDown(const std::shared_ptr<ComboBox>& comboBox);
-    void closeDropDown();
-    std::shared_ptr<ComboBox> getDropDown() const;
+    // The popup shown above the tree, if any; opening one closes the one
+    // that was open, and so does its widget leaving this tree, being disabled
+    // or hidden.
+    void openOverlay(const std::shared_ptr<Overlay>& overlay);
+    void closeOverlay();
+    std::shared_ptr<Overlay> getOverlay() const;
 
     // The GUI whose root `widget` is, if it is one.
     static Gui* owning(const Widget& widget);
@@ -81,7 +83,8 @@ private:
     unsigned int textSize_ = 13;
     std::weak_ptr<Widget> pressed_;
     std::weak_ptr<Widget> hovered_;
-    std::weak_ptr<ComboBox> dropDown_;
+    // Forgotten as soon as it is found closed by its widget.
+    mutable std::weak_ptr<Overlay> overlay_;
 };
 
 } // namespace gui

@@ -1,6 +1,6 @@
 #include "services/TouchControls.hpp"
 
-#include "services/Letterbox.hpp"
+#include "services/VirtualScreenSize.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,9 @@ sf::Vector2f restPosition(const TouchControl& control)
     return control.isStick == 1 ? area.position : area.position - sf::Vector2f(area.radius, area.radius);
 }
 
-TouchControl makeButton(const Letterbox& box, sf::Vector2f logicalCentre)
+TouchControl makeButton(const yiv::Letterbox& box, sf::Vector2f logicalCentre)
 {
-    TouchControl control{yiv::Circle(box.toWindow(logicalCentre), box.toWindowLength(buttonRadius)), {}, 0};
+    TouchControl control{yiv::Circle(box.toTarget(logicalCentre), box.toTargetLength(buttonRadius)), {}, 0};
     control.thumb = restPosition(control);
     return control;
 }
@@ -43,7 +43,7 @@ TouchControl makePointerArea(sf::Vector2u resolution)
 
 TouchControls::TouchControls(const VideoSettings& video)
 {
-    const Letterbox box = computeLetterbox(video.resolution);
+    const yiv::Letterbox box = fitVirtualScreen(video.resolution);
     controls[BackButton] = makeButton(box, {10.f, 11.f});
     controls[Spare1] = makeSpare();
     controls[Spare2] = makeSpare();
@@ -108,7 +108,7 @@ void TouchControls::reset()
 
 void TouchControls::relayout(const sf::Vector2u& resolution)
 {
-    const Letterbox box = computeLetterbox(resolution);
+    const yiv::Letterbox box = fitVirtualScreen(resolution);
     controls[BackButton] = makeButton(box, {15.f, 15.f});
     controls[PointerArea] = makePointerArea(resolution);
 }

@@ -12,6 +12,7 @@
 #include "services/AppSettings.hpp"
 #include "services/LoadResources.hpp"
 #include "services/TouchControls.hpp"
+#include "services/VirtualScreenSize.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -100,15 +101,15 @@ void BM_BoardFrameThroughBoardSizedTexture(benchmark::State& state)
 {
     if (!haveAssets(state))
         return;
-    Scene scene({128, 228}, state.range(0) != 0);
+    Scene scene(VIRTUAL_SCREEN_SIZE, state.range(0) != 0);
     sf::RenderTexture board;
-    board.create(128, 228);
+    board.create(VIRTUAL_SCREEN_SIZE.x, VIRTUAL_SCREEN_SIZE.y);
     sf::RenderTexture target;
     target.create(frameSize.x, frameSize.y);
     sf::Sprite scaled(board.getTexture());
-    const float unit = static_cast<float>(frameSize.y) / 228.f;
-    scaled.setScale(unit, unit);
-    scaled.setPosition((static_cast<float>(frameSize.x) - 128.f * unit) / 2.f, 0.f);
+    const yiv::Letterbox box = fitVirtualScreen(frameSize);
+    scaled.setScale(box.unit, box.unit);
+    scaled.setPosition(box.offset);
     for (auto _ : state)
     {
         board.clear();

@@ -32,10 +32,10 @@ std::unique_ptr<ScenarioBuilderInterface> scriptedEasyRecipe()
         std::vector<CardId>{CardId::Zombie, CardId::Ammo, CardId::SpadeKey, CardId::Zombie, CardId::GreenHerb,
                             CardId::Zombie, CardId::SpadeDoor, CardId::DiamondDoor},
         std::map<std::int32_t, std::vector<CardId>>{
-            {3,
+            {PairingTag::SpadeDoor,
              {CardId::Crate, CardId::Cerberus, CardId::Crossbow, CardId::DiamondKey, CardId::Zombie,
               CardId::Cerberus, CardId::RedHerb}},
-            {5, {CardId::Licker, CardId::Vaccine}}});
+            {PairingTag::DiamondDoor, {CardId::Licker, CardId::Vaccine}}});
 }
 
 // The effects and their voice, kept for a whole benchmark: the audio library

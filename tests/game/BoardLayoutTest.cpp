@@ -18,27 +18,30 @@ void expectRect(const sf::FloatRect& actual, const sf::FloatRect& expected)
     EXPECT_NEAR(actual.height, expected.height, 1e-5f);
 }
 
-TEST(Letterbox, WideTargetsGetSideBarsAndNarrowOnesBarsAboveAndBelow)
+TEST(LetterboxedView, WideTargetsGetSideBarsAndNarrowOnesBarsAboveAndBelow)
 {
-    // 1080 / 228 * 128 / 1920 = 0.31579; 500 / 128 * 228 / 1000 = 0.890625.
-    expectRect(letterboxViewport({1920.f, 1080.f}, {128.f, 228.f}), {0.3421053f, 0.f, 0.3157895f, 1.f});
-    expectRect(letterboxViewport({500.f, 1000.f}, {128.f, 228.f}), {0.f, 0.0546875f, 1.f, 0.890625f});
-    expectRect(letterboxViewport({256.f, 456.f}, {128.f, 228.f}), {0.f, 0.f, 1.f, 1.f});
-    // The gallery fits a whole card into its canvas the same way.
-    expectRect(letterboxViewport({152.f, 300.f}, CARD_SIZE), {0.f, 0.12f, 1.f, 0.76f});
-}
-
-TEST(Letterbox, BoardCameraAgreesWithTheGeneralFitAndCentresTheBoard)
-{
-    for (const sf::Vector2u resolution : {sf::Vector2u(1920, 1080), sf::Vector2u(500, 1000),
-                                          sf::Vector2u(720, 1280), sf::Vector2u(1280, 720)})
+    struct Case
     {
-        SCOPED_TRACE(resolution.x);
-        expectRect(boardViewport(resolution), letterboxViewport(sf::Vector2f(resolution), {128.f, 228.f}));
+        sf::Vector2f target;
+        sf::Vector2f logical;
+        sf::FloatRect viewport;
+    };
+    const Case cases[] = {
+        // 1080 / 228 * 128 / 1920 = 0.31579; 500 / 128 * 228 / 1000 = 0.890625.
+        {{1920.f, 1080.f}, {128.f, 228.f}, {0.3421053f, 0.f, 0.3157895f, 1.f}},
+        {{500.f, 1000.f}, {128.f, 228.f}, {0.f, 0.0546875f, 1.f, 0.890625f}},
+        {{256.f, 456.f}, {128.f, 228.f}, {0.f, 0.f, 1.f, 1.f}},
+        // The gallery fits a whole card into its canvas the same way.
+        {{152.f, 300.f}, CARD_SIZE, {0.f, 0.12f, 1.f, 0.76f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target.x);
+        const sf::View view = createLetterboxedView(c.target, c.logical).getView();
+        expectRect(view.getViewport(), c.viewport);
+        EXPECT_EQ(view.getSize(), c.logical);
+        EXPECT_EQ(view.getCenter(), c.logical / 2.f);
     }
-    const yiv::AnimatedView view = createLetterboxedView({1920.f, 1080.f}, {128.f, 228.f});
-    EXPECT_EQ(view.getView().getSize(), sf::Vector2f(128.f, 228.f));
-    EXPECT_EQ(view.getView().getCenter(), sf::Vector2f(64.f, 114.f));
 }
 
 TEST(CardFrames, BackgroundAndDiamondFollowTypeAndPower)

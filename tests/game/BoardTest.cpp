@@ -55,7 +55,7 @@ TEST(Board, EasyRunStartsWithItsDeckAPistolAndFiveLives)
     EXPECT_EQ(cardIdOf(board.deck.back()), CardId::SpadeKey);
     EXPECT_EQ(board.turnLimit, 35);
     ASSERT_NE(board.scenarioBuilder, nullptr);
-    EXPECT_EQ(cardIdsOf(board.scenarioBuilder->buildUnlockedCards(5)),
+    EXPECT_EQ(cardIdsOf(board.scenarioBuilder->buildUnlockedCards(PairingTag::DiamondDoor)),
               (std::vector<CardId>{CardId::Licker, CardId::Vaccine}));
 }
 

@@ -189,8 +189,9 @@ TEST(CardDatabase, KeysLocksAndPairsMatchByTag)
               std::set<std::int32_t>(lockTags.begin(), lockTags.end()));
     for (const std::int32_t tag : combinableTags)
         EXPECT_EQ(combinableTags.count(tag), 2u) << "tag " << tag;
-    EXPECT_EQ(std::set<std::int32_t>(combinableTags.begin(), combinableTags.end()),
-              (std::set<std::int32_t>{1, 2, 9}));
+    EXPECT_EQ(
+        std::set<std::int32_t>(combinableTags.begin(), combinableTags.end()),
+        (std::set<std::int32_t>{PairingTag::Herbs, PairingTag::MoonCrestHalves, PairingTag::PistolAndParts}));
 }
 
 TEST(CardDatabase, TextsFitOnTheCardAndUnusedLinesTrail)

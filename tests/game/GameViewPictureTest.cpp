@@ -15,6 +15,7 @@
 #include "services/AppSettings.hpp"
 #include "services/LoadResources.hpp"
 #include "services/TouchControls.hpp"
+#include "services/VirtualScreenSize.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -164,7 +165,7 @@ protected:
 
     sf::Vector2u toWindowPixel(sf::Vector2f boardPoint) const
     {
-        const sf::FloatRect viewport = boardViewport(resolution);
+        const sf::FloatRect viewport = fitVirtualScreen(resolution).getViewport();
         const float width = static_cast<float>(resolution.x);
         const float height = static_cast<float>(resolution.y);
         const float left = std::floor(0.5f + width * viewport.left);

@@ -1,5 +1,9 @@
 #include "RulesEngineFixture.hpp"
+#include "game/BoardLayout.hpp"
 #include "game/CardRules.hpp"
+#include "services/VirtualScreenSize.hpp"
+
+#include <SFML/Graphics/View.hpp>
 
 #include <cmath>
 #include <variant>
@@ -21,7 +25,20 @@ protected:
 
 } // namespace
 
-TEST(RulesEngineMapping, WindowPixelsToBoardUnits)
+// Engines on windows of any size, for the mapping of the pointer alone.
+class RulesEngineMapping : public ::testing::Test
+{
+protected:
+    GameRulesEngine engineOn(sf::Vector2u window) { return {events, soundPlayer, board, input, window}; }
+
+    std::vector<GameEvent> events;
+    Board board;
+    std::unique_ptr<yiv::ResourceManager> sounds = makeSounds();
+    SoundPlayer soundPlayer{*sounds};
+    InputController input{BindingSettings{}};
+};
+
+TEST_F(RulesEngineMapping, WindowPixelsToBoardUnits)
 {
     struct Case
     {
@@ -29,13 +46,6 @@ TEST(RulesEngineMapping, WindowPixelsToBoardUnits)
         sf::Vector2f pixel;
         sf::Vector2f board;
     };
-    std::vector<GameEvent> events;
-    Board board;
-    auto sounds = makeSounds();
-    SoundPlayer soundPlayer(*sounds);
-    const VideoSettings video;
-    TouchControls touch(video);
-    InputController input(BindingSettings{});
     for (const Case& test : {
              Case{{1280, 720}, {640.f, 360.f}, {64.f, 114.f}},
              Case{{1280, 720}, {0.f, 0.f}, {-138.6667f, 0.f}},
@@ -44,10 +54,39 @@ TEST(RulesEngineMapping, WindowPixelsToBoardUnits)
              Case{{1280, 720}, {400.f, 300.f}, {-12.f, 95.f}},
          })
     {
-        const GameRulesEngine engine(events, soundPlayer, board, input, test.window);
+        const GameRulesEngine engine = engineOn(test.window);
         const sf::Vector2f mapped = engine.toBoardCoordinates(test.pixel);
         EXPECT_NEAR(mapped.x, test.board.x, 0.02f) << test.window.x << 'x' << test.window.y;
         EXPECT_NEAR(mapped.y, test.board.y, 0.02f) << test.window.x << 'x' << test.window.y;
+    }
+}
+
+// The board point the pointer maps to is drawn by the board camera under that
+// same pixel: what the player grabs is what lies under the mouse. Odd sizes,
+// portrait and landscape, so that no unit comes out whole.
+TEST_F(RulesEngineMapping, TheBoardCameraDrawsTheMappedPointUnderThePointer)
+{
+    for (const sf::Vector2u window :
+         {sf::Vector2u(1281, 719), sf::Vector2u(719, 1281), sf::Vector2u(333, 777), sf::Vector2u(1001, 457)})
+    {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        const GameRulesEngine engine = engineOn(window);
+        const sf::Vector2f size(window);
+        const sf::View camera = createLetterboxedView(size, VIRTUAL_SCREEN_SIZE).getView();
+        const sf::FloatRect viewport = camera.getViewport();
+        for (float x = 0.f; x < size.x; x += 37.f)
+        {
+            for (float y = 0.f; y < size.y; y += 41.f)
+            {
+                // As sf::RenderTarget::mapCoordsToPixel, without its rounding.
+                const sf::Vector2f ndc =
+                    camera.getTransform().transformPoint(engine.toBoardCoordinates({x, y}));
+                const float backX = ((ndc.x + 1.f) / 2.f * viewport.width + viewport.left) * size.x;
+                const float backY = ((1.f - ndc.y) / 2.f * viewport.height + viewport.top) * size.y;
+                EXPECT_NEAR(backX, x, 0.01f) << y;
+                EXPECT_NEAR(backY, y, 0.01f) << x;
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "services/InputController.hpp"
 #include "services/SoundPlayer.hpp"
 #include "services/TouchControls.hpp"
+#include "services/VirtualScreenSize.hpp"
 #include "support/AssetNames.hpp"
 #include "support/ScriptedBoard.hpp"
 #include "support/SilentSounds.hpp"
@@ -123,11 +124,7 @@ protected:
         event.touch.y = static_cast<int>(pixel.y);
         touch->handleEvent(event);
     }
-    sf::Vector2f pixelOf(sf::Vector2f point) const
-    {
-        const float scale = static_cast<float>(resolution.x) / 128.f;
-        return point * scale;
-    }
+    sf::Vector2f pixelOf(sf::Vector2f point) const { return fitVirtualScreen(resolution).toTarget(point); }
     void press(sf::Vector2f point) { touchEvent(sf::Event::TouchBegan, pixelOf(point)); }
     void moveTo(sf::Vector2f point) { touchEvent(sf::Event::TouchMoved, pixelOf(point)); }
     // A mouse release reaches the controls as a touch at the window's corner.

@@ -59,39 +59,43 @@ const std::vector<ScenarioSpec>& scenarioSpecs()
         {Scenario::Easy,
          35,
          {shuffled({Ammo, GreenHerb, SpadeDoor, Zombie, Zombie, Zombie, DiamondDoor}), fixed({SpadeKey})},
-         {{3, {shuffled({DiamondKey, Crate, Cerberus, Cerberus, Crossbow, Zombie, RedHerb})}},
-          {5, {fixed({Licker, Vaccine})}}},
-         5},
+         {{PairingTag::SpadeDoor,
+           {shuffled({DiamondKey, Crate, Cerberus, Cerberus, Crossbow, Zombie, RedHerb})}},
+          {PairingTag::DiamondDoor, {fixed({Licker, Vaccine})}}},
+         PairingTag::DiamondDoor},
         {Scenario::Normal,
          60,
          {shuffled({Ammo, SpadeDoor, Zombie, Zombie, Cerberus}),
           shuffled({Zombie, SpadeKey, DiamondDoor, FirstAidSpray})},
-         {{3, {shuffled({PistolParts, SunCrest, DiamondKey, Cerberus, CrimsonHead, Crate, GreenHerb})}},
-          {5,
+         {{PairingTag::SpadeDoor,
+           {shuffled({PistolParts, SunCrest, DiamondKey, Cerberus, CrimsonHead, Crate, GreenHerb})}},
+          {PairingTag::DiamondDoor,
            {shuffled({Shotgun, MoonCrest, SunMoonDoorTwoSlots, Licker, Zombie, Cerberus, CrimsonHead, Crate,
                       Ammo})}},
-          {4, {fixed({CrimsonHead, Licker, Vaccine})}}},
-         4},
+          {PairingTag::SunMoonDoor, {fixed({CrimsonHead, Licker, Vaccine})}}},
+         PairingTag::SunMoonDoor},
         {Scenario::Hard,
          80,
          {shuffled({Ammo, MoonCrestLeft, SpadeDoor, DiamondDoor, SunMoonDoorTwoSlots, Zombie, Zombie,
                     Cerberus, Cerberus}),
           fixed({DiamondKey, FirstAidSpray})},
-         {{5,
+         {{PairingTag::DiamondDoor,
            {shuffled({RedJewel, WeaponBox, Crate, CrimsonHead, SunCrest, SpadeKey, Zombie, Ammo, Cerberus})}},
-          {3, {shuffled({RedJewelBox, MoonCrestRight, Licker, Licker, Zombie, GreenHerb, Ammo, Ammo})}},
-          {4, {fixed({Licker, Crate, Tyrant, Vaccine})}}},
-         4},
+          {PairingTag::SpadeDoor,
+           {shuffled({RedJewelBox, MoonCrestRight, Licker, Licker, Zombie, GreenHerb, Ammo, Ammo})}},
+          {PairingTag::SunMoonDoor, {fixed({Licker, Crate, Tyrant, Vaccine})}}},
+         PairingTag::SunMoonDoor},
         {Scenario::Nightmare,
          100,
          {shuffled({RedHerb, Cerberus, Zombie, Zombie, DiamondDoor, SpadeKey, Crate, DiamondKey, CrimsonHead,
                     RedJewelBox})},
-         {{5,
+         {{PairingTag::DiamondDoor,
            {shuffled({RedJewel, Licker, SpadeDoor, SunMoonDoorTwoSlots, MoonCrestLeft, YellowJewelBox,
                       WeaponBoxKey, Cerberus, Zombie, Ammo, GreenHerb})}},
-          {3, {shuffled({Ammo, SunCrest, Tyrant, LockedWeaponBox, YellowJewel, Zombie, FirstAidSpray})}},
-          {4, {fixed({Crate, Licker, Crate, Tyrant, Vaccine})}}},
-         4},
+          {PairingTag::SpadeDoor,
+           {shuffled({Ammo, SunCrest, Tyrant, LockedWeaponBox, YellowJewel, Zombie, FirstAidSpray})}},
+          {PairingTag::SunMoonDoor, {fixed({Crate, Licker, Crate, Tyrant, Vaccine})}}},
+         PairingTag::SunMoonDoor},
         {Scenario::OneRoom,
          100,
          {shuffled({GreenHerb,      RedHerb,         FirstAidSpray,
@@ -103,8 +107,8 @@ const std::vector<ScenarioSpec>& scenarioSpecs()
                     Zombie,         CrimsonHead,     Cerberus,
                     Cerberus,       Cerberus,        Licker,
                     Licker})},
-         {{4, {fixed({Crate, Tyrant, Vaccine})}}},
-         4},
+         {{PairingTag::SunMoonDoor, {fixed({Crate, Tyrant, Vaccine})}}},
+         PairingTag::SunMoonDoor},
     };
     return specs;
 }
@@ -178,15 +182,15 @@ std::multiset<CardId> everythingReachable(const ScenarioBuilderInterface& recipe
         if (use(MoonCrestLeft, MoonCrestRight))
             pool.insert(MoonCrest), changed = true;
         if (use(SpadeKey, SpadeDoor))
-            unlock(3), changed = true;
+            unlock(PairingTag::SpadeDoor), changed = true;
         if (use(DiamondKey, DiamondDoor))
-            unlock(5), changed = true;
+            unlock(PairingTag::DiamondDoor), changed = true;
         for (const CardId crest : {MoonCrest, SunCrest})
         {
             if (use(crest, SunMoonDoorTwoSlots))
                 pool.insert(SunMoonDoorOneSlot), changed = true;
             if (use(crest, SunMoonDoorOneSlot))
-                unlock(4), changed = true;
+                unlock(PairingTag::SunMoonDoor), changed = true;
         }
     }
     return pool;
@@ -268,9 +272,9 @@ TEST(ScenarioRecipes, EveryScenarioCanReachItsOnlyVaccine)
 TEST(ScenarioRecipes, EveryCallDealsFreshCards)
 {
     const auto recipe = createScenarioBuilder(Scenario::OneRoom);
-    std::list<Card> first = recipe->buildUnlockedCards(4);
+    std::list<Card> first = recipe->buildUnlockedCards(PairingTag::SunMoonDoor);
     first.front().power = 99;
-    EXPECT_EQ(recipe->buildUnlockedCards(4).front().power, 0);
+    EXPECT_EQ(recipe->buildUnlockedCards(PairingTag::SunMoonDoor).front().power, 0);
     // 25 cards: two equal shuffles are out of the question.
     EXPECT_NE(cardIdsOf(recipe->buildDeck()), cardIdsOf(recipe->buildDeck()));
 }

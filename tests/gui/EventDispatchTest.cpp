@@ -5,6 +5,7 @@
 #include "gui/Group.hpp"
 #include "gui/Label.hpp"
 #include "gui/Panel.hpp"
+#include "gui/RenderContext.hpp"
 #include "gui/ScrollablePanel.hpp"
 #include "gui/Slider.hpp"
 #include "gui/Tabs.hpp"
@@ -15,6 +16,8 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -195,6 +198,142 @@ TEST_F(EventDispatch, ComboBoxCallbackMayRebuildTheGuiAroundIt)
     auto rebuilt = gui.getWidgets().front();
     EXPECT_NE(rebuilt, nullptr);
     EXPECT_FALSE(std::static_pointer_cast<gui::ComboBox>(rebuilt)->isListOpen());
+}
+
+// A button that opens a menu of its own below itself: a popup that is not a
+// combo box. The menu notes what reaches it and closes on a release over it.
+class MenuButton : public gui::Widget, public gui::Overlay
+{
+public:
+    static std::shared_ptr<MenuButton> create() { return std::shared_ptr<MenuButton>(new MenuButton()); }
+
+    bool takesMouse() const override { return true; }
+    void mousePressed(sf::Vector2f) override
+    {
+        getGui()->openOverlay(std::static_pointer_cast<MenuButton>(shared_from_this()));
+    }
+    bool isOpen() const { return getGui()->getOverlay().get() == this; }
+
+    const gui::Widget& getOverlayOwner() const override { return *this; }
+    sf::FloatRect getOverlayRect() const override
+    {
+        const sf::FloatRect button = getAbsoluteRect();
+        return {button.left, button.top + button.height, 100, 60};
+    }
+    void overlayMousePressed(sf::Vector2f) override { seen.push_back("press"); }
+    bool overlayMouseReleased(sf::Vector2f position) override
+    {
+        if (!getOverlayRect().contains(position))
+            return false;
+        seen.push_back("release");
+        getGui()->closeOverlay();
+        return true;
+    }
+    void overlayMouseMoved(sf::Vector2f position) override
+    {
+        if (getOverlayRect().contains(position))
+            seen.push_back("move");
+    }
+    void overlayMouseWheelScrolled(float) override { seen.push_back("wheel"); }
+    void drawOverlay(gui::RenderContext& context) const override
+    {
+        context.fillRect(getOverlayRect(), gui::Color(255, 0, 0));
+    }
+
+    std::vector<std::string> seen;
+
+private:
+    MenuButton() : Widget("Button") {}
+    void draw(gui::RenderContext& context, const sf::FloatRect& rect) const override
+    {
+        context.fillRect(rect, gui::Color(0, 0, 255));
+    }
+};
+
+// A menu button at (10, 10) whose menu covers (10, 40) to (110, 100), over a
+// wide button at (10, 50) that sticks out to the right of the menu.
+class Popup : public guitest::WindowFixture
+{
+protected:
+    Popup()
+    {
+        menu->setPosition(10, 10);
+        menu->setSize(100, 30);
+        gui.add(menu);
+        below = buttonAt(gui, 10, 50, belowClicks);
+        below->setSize(300, 40);
+    }
+
+    std::shared_ptr<MenuButton> menu = MenuButton::create();
+    gui::Button::Ptr below;
+    int belowClicks = 0;
+};
+
+TEST_F(Popup, AnyWidgetsPopupTakesTheMouseOverItAndClosesOnAPressElsewhere)
+{
+    click(20, 20);
+    ASSERT_TRUE(menu->isOpen());
+
+    // Over the menu nothing below hears the mouse.
+    move(50, 60);
+    EXPECT_FALSE(below->isMouseHovered());
+    wheel(1, 50, 60);
+    click(50, 60);
+    EXPECT_EQ(menu->seen, (std::vector<std::string>{"move", "wheel", "press", "release"}));
+    EXPECT_EQ(belowClicks, 0);
+    EXPECT_FALSE(menu->isOpen());
+
+    // A press beside the menu closes it and goes on to what lies there.
+    click(20, 20);
+    click(250, 60);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(belowClicks, 1);
+
+    // A press on the widget that opened it only closes it.
+    click(20, 20);
+    click(20, 20);
+    EXPECT_FALSE(menu->isOpen());
+
+    // Hidden, disabled or out of the tree, its widget takes the popup along.
+    const std::function<void()> takeAways[] = {
+        [&] { menu->setVisible(false); },
+        [&] { menu->setEnabled(false); },
+        [&] { gui.remove(menu); },
+    };
+    for (const auto& takeAway : takeAways)
+    {
+        click(20, 20);
+        ASSERT_TRUE(menu->isOpen());
+        takeAway();
+        EXPECT_EQ(gui.getOverlay(), nullptr);
+        const int clicksBefore = belowClicks;
+        click(50, 60);
+        EXPECT_EQ(belowClicks, clicksBefore + 1);
+        menu->setVisible(true);
+        menu->setEnabled(true);
+        if (!menu->getGui())
+            gui.add(menu);
+        EXPECT_FALSE(menu->isOpen()) << "back without being asked";
+    }
+}
+
+TEST_F(Popup, APopupIsDrawnAboveTheTreeWhileOpen)
+{
+    const auto pixelAt = [this](unsigned x, unsigned y)
+    {
+        window.clear();
+        gui.draw();
+        sf::Texture capture;
+        EXPECT_TRUE(capture.create(window.getSize().x, window.getSize().y));
+        capture.update(window);
+        return capture.copyToImage().getPixel(x, y);
+    };
+    const gui::Color ground = pixelAt(50, 60);
+    EXPECT_NE(ground, gui::Color(255, 0, 0));
+    click(20, 20);
+    EXPECT_EQ(pixelAt(50, 60), gui::Color(255, 0, 0));
+    gui.closeOverlay();
+    EXPECT_EQ(pixelAt(50, 60), ground);
 }
 
 TEST_F(EventDispatch, SliderFollowsPressAndDrag)

@@ -1,6 +1,6 @@
 #include "services/TouchControls.hpp"
 
-#include "services/Letterbox.hpp"
+#include "services/VirtualScreenSize.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,28 +64,17 @@ sf::Vector2i centreOf(const TouchControl& control)
     return {static_cast<int>(control.area.position.x), static_cast<int>(control.area.position.y)};
 }
 
-TEST(Letterbox, FillsTheLimitingSideAndCentresTheOther)
+// The logical screen is a constant of the compiler, so whatever is derived from
+// it while the program starts up (here, before any test runs) sees it set,
+// whatever order the files are initialised in.
+static_assert(VIRTUAL_SCREEN_SIZE.x == 128 && VIRTUAL_SCREEN_SIZE.y == 228);
+const yiv::Letterbox letterboxAtStartUp = fitVirtualScreen({1280, 720});
+
+TEST(VirtualScreen, ALetterboxMadeAtStartUpIsSound)
 {
-    struct Case
-    {
-        sf::Vector2u resolution;
-        float unit;
-        sf::Vector2f offset;
-    };
-    const Case cases[] = {
-        {{1280, 720}, 3.158f, {437.895f, 0.f}}, {{600, 1200}, 4.6875f, {0.f, 65.625f}},
-        {{128, 228}, 1.f, {0.f, 0.f}},          {{0, 0}, 0.f, {0.f, 0.f}},
-        {{0, 500}, 0.f, {0.f, 250.f}},          {{800, 0}, 0.f, {400.f, 0.f}},
-    };
-    for (const Case& c : cases)
-    {
-        const Letterbox box = computeLetterbox(c.resolution);
-        SCOPED_TRACE(testing::Message() << c.resolution.x << "x" << c.resolution.y);
-        EXPECT_NEAR(box.unit, c.unit, 1e-3);
-        EXPECT_NEAR(box.offset.x, c.offset.x, 1e-3);
-        EXPECT_NEAR(box.offset.y, c.offset.y, 1e-3);
-        EXPECT_TRUE(std::isfinite(box.toWindowLength(10.f)));
-    }
+    EXPECT_EQ(letterboxAtStartUp.logicalSize, sf::Vector2f(128.f, 228.f));
+    EXPECT_NEAR(letterboxAtStartUp.unit, 3.158f, 1e-3f);
+    EXPECT_NEAR(letterboxAtStartUp.offset.x, 437.895f, 1e-3f);
 }
 
 TEST(TouchControls, LayoutFollowsTheLetterbox)
