@@ -8,7 +8,7 @@
 #include "screens/AppStatePreGame.hpp"
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/DependencyContainer.hpp"
-#include "services/Letterbox.hpp"
+#include "services/VirtualScreenSize.hpp"
 #include "support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
@@ -78,10 +78,10 @@ void BM_PlayScreenFrame(benchmark::State& state)
     while (!board.mainCard || board.animation)
         stack.app.runFrame();
 
-    const Letterbox letterbox = computeLetterbox(frameSize);
+    const yiv::Letterbox letterbox = fitVirtualScreen(frameSize);
     sf::Event press;
     press.type = sf::Event::TouchBegan;
-    press.touch = touchMovedTo(letterbox.toWindow({44.f, 84.f})).touch;
+    press.touch = touchMovedTo(letterbox.toTarget({44.f, 84.f})).touch;
     game->handleWindowEvent(press);
     stack.app.runFrame();
 
@@ -89,7 +89,7 @@ void BM_PlayScreenFrame(benchmark::State& state)
     for (auto _ : state)
     {
         const float x = 20.f + static_cast<float>(frame++ % 80);
-        game->handleWindowEvent(touchMovedTo(letterbox.toWindow({x, 84.f})));
+        game->handleWindowEvent(touchMovedTo(letterbox.toTarget({x, 84.f})));
         stack.app.runFrame();
     }
     if (!board.drag)

@@ -5,8 +5,8 @@
 #include "MenuButtons.hpp"
 #include "e2e/harness/ProgramSession.hpp"
 #include "services/AppSettings_StorageModel.hpp"
-#include "services/Letterbox.hpp"
 #include "services/SettingsFile.hpp"
+#include "services/VirtualScreenSize.hpp"
 #include "support/FileContents.hpp"
 
 #include <gmock/gmock.h>
@@ -174,10 +174,10 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
 
     // The main card dragged onto the discard pile: skipped, or its monster
     // strikes first; the board changes either way.
-    const Letterbox letterbox = computeLetterbox(player.window->size());
+    const yiv::Letterbox letterbox = fitVirtualScreen(player.window->size());
     const auto windowPoint = [&](sf::Vector2f boardPoint)
     {
-        const sf::Vector2f point = letterbox.toWindow(boardPoint);
+        const sf::Vector2f point = letterbox.toTarget(boardPoint);
         return sf::Vector2i(static_cast<int>(point.x), static_cast<int>(point.y));
     };
     player.window->drag(windowPoint({44.f, 84.f}), windowPoint({105.f, 100.f}));

@@ -3,7 +3,7 @@
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStatePreGame.hpp"
-#include "services/Letterbox.hpp"
+#include "services/VirtualScreenSize.hpp"
 #include "support/ScriptedBoard.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -120,7 +120,7 @@ protected:
 
     sf::Vector2f windowPointOf(sf::Vector2f boardPoint) const
     {
-        return computeLetterbox(resolution).toWindow(boardPoint);
+        return fitVirtualScreen(resolution).toTarget(boardPoint);
     }
 };
 
