@@ -309,12 +309,7 @@ TEST_F(Rendering, TexturesStretchAroundTheirMiddleRect)
     panel->getRenderer()->setTextureBackground(texture);
     gui.add(panel);
 
-    window.clear();
-    gui.draw();
-    sf::Texture capture;
-    ASSERT_TRUE(capture.create(window.getSize().x, window.getSize().y));
-    capture.update(window);
-    const sf::Image image = capture.copyToImage();
+    const sf::Image image = guitest::drawGui(window, gui);
     EXPECT_EQ(image.getPixel(0, 0), r);
     EXPECT_EQ(image.getPixel(29, 29), r);
     EXPECT_EQ(image.getPixel(15, 0), g);
@@ -337,12 +332,7 @@ TEST_F(Rendering, PanelPictureReplacesItsColourAndShowsWhatIsBelowThroughItsHole
     mark->getRenderer()->setTextureBackground(texture);
     gui.add(mark);
 
-    window.clear();
-    gui.draw();
-    sf::Texture capture;
-    ASSERT_TRUE(capture.create(window.getSize().x, window.getSize().y));
-    capture.update(window);
-    const sf::Image image = capture.copyToImage();
+    const sf::Image image = guitest::drawGui(window, gui);
     EXPECT_EQ(image.getPixel(5, 10), gui::Color::Red);
     EXPECT_EQ(image.getPixel(35, 10), gui::Color::Blue);
 }

@@ -4,12 +4,12 @@
 
 #include "framework/Window.hpp"
 #include "gui/GrowVerticalLayout.hpp"
+#include "gui/GuiTestSupport.hpp"
 #include "services/ButtonListBuilder.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/LayoutBuilder.hpp"
 #include "services/WidgetBuilder.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
@@ -43,14 +43,7 @@ protected:
     // Draws the GUI, saves the picture under `name` and returns it.
     sf::Image draw(const std::string& name)
     {
-        sf::RenderWindow& target = window->renderWindow;
-        target.clear(sf::Color::Black);
-        container->gui.draw();
-        sf::Texture capture;
-        EXPECT_TRUE(capture.create(target.getSize().x, target.getSize().y));
-        capture.update(target);
-        target.display();
-        const sf::Image image = capture.copyToImage();
+        const sf::Image image = guitest::drawGui(window->renderWindow, container->gui.getRoot());
         const fs::path output = fs::path(HED_TEST_OUTPUT_DIR) / name;
         fs::create_directories(output.parent_path());
         EXPECT_TRUE(image.saveToFile(output.string()));
