@@ -27,17 +27,19 @@ struct CarouselState
 // Steps back (-1) or on (+1) with wrap-around, or shows the current page again (0).
 void switchCarouselPage(const CarouselState& state, int step)
 {
-    std::size_t& index = *state.pageIndex;
-    state.page->removeAllWidgets();
     if (state.pageCount == 0)
     {
+        // Nothing to show and nothing to wrap around to.
         state.pageLabel->setText("0 / 0");
+        state.page->removeAllWidgets();
         return;
     }
+    std::size_t& index = *state.pageIndex;
     // Unsigned arithmetic: a step of -1 wraps to the size type's maximum,
     // which the modulo brings back into range.
     index = (state.pageCount + static_cast<std::size_t>(step) + index) % state.pageCount;
     state.pageLabel->setText(fmt::format("{} / {}", index + 1, state.pageCount));
+    state.page->removeAllWidgets();
     state.buildPage(state.page, index);
 }
 
