@@ -7,6 +7,8 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace
 {
 
@@ -82,6 +84,9 @@ TEST_F(LayoutBuilderTest, LogoTitleKeepsThePicturesProportionsCentredAtTheTop)
     const auto picture = title->getWidgets().at(0);
     EXPECT_EQ(picture->getAbsoluteRect(), title->getAbsoluteRect());
     EXPECT_EQ(picture->getRenderer()->getTextureBackground().getImageSize(), sf::Vector2u(400, 150));
+
+    // A picture without pixels is reported, not divided by.
+    EXPECT_THROW(LayoutBuilder(sizer).withoutBackground().withTitle(sf::Texture()), std::runtime_error);
 }
 
 TEST_F(LayoutBuilderTest, BackgroundPictureCoversTheWindowUnsmoothedOrTheThemeGroundShows)

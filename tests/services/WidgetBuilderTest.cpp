@@ -227,6 +227,15 @@ TEST_F(WidgetBuilderTest, SliderReadoutIsAsWideAsTheMaximumAndShowsAValueBeforeO
     EXPECT_EQ(readoutAtChange, std::vector<std::string>{"37@37"});
 }
 
+TEST_F(WidgetBuilderTest, SliderNotYetInItsGuiStillReportsChanges)
+{
+    std::vector<float> changes;
+    const auto slider = WidgetBuilder::createSlider(
+        50, [&](float value) { changes.push_back(value); }, gui, sizer, volume);
+    std::dynamic_pointer_cast<gui::Slider>(slider->getWidgets().at(1))->setValue(60);
+    EXPECT_EQ(changes, std::vector<float>{60});
+}
+
 TEST_F(WidgetBuilderTest, TwoSlidersOnOneScreenKeepTheirOwnReadouts)
 {
     auto rows = gui::Group::create();
