@@ -36,10 +36,15 @@ void Panel::drawBackground(RenderContext& context, const sf::FloatRect& rect) co
     const Renderer& renderer = *getRenderer();
     const Outline borders = renderer.getBorders();
     const sf::FloatRect inside = borders.shrink(rect);
-    context.fillRect(inside, renderer.getBackgroundColor());
+    // A picture takes the place of the colour: a picture with transparent
+    // parts (a check mark over a button) shows what lies below the panel.
     if (const Texture texture = renderer.getTextureBackground())
     {
         context.drawTexture(texture, inside);
+    }
+    else
+    {
+        context.fillRect(inside, renderer.getBackgroundColor());
     }
     context.drawBorders(rect, borders, renderer.getColor("BorderColor", Color::Black));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// A container with a look: "BackgroundColor", a "TextureBackground" stretched
-// over the area inside the borders, "Borders" in "BorderColor", and "Padding"
-// between the borders and the children.
+// A container with a look: "BackgroundColor", or in its place a
+// "TextureBackground" stretched over the area inside the borders; "Borders" in
+// "BorderColor", and "Padding" between the borders and the children.
 
 #include "gui/Group.hpp"
 

@@ -26,6 +26,8 @@ public:
 
     void removeAllWidgets() { root.removeAllWidgets(); }
     void add(const gui::Widget::Ptr& widget, const gui::String& name = "") { root.add(widget, name); }
+    // Takes the widget out of wherever it is in the tree; false when it is not in it.
+    bool remove(const gui::Widget::Ptr& widget) { return root.remove(widget); }
 
     // A screen's new layout in place of whatever was there.
     void replaceAllWidgets(const gui::Widget::Ptr& widget)

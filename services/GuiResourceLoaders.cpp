@@ -36,6 +36,15 @@ std::expected<gui::Theme::Ptr, yiv::Error> loadGuiThemeFromFile(const std::files
     }
 }
 
+gui::Texture makeGuiTexture(const sf::Texture& picture)
+{
+    const sf::Image image = picture.copyToImage();
+    gui::Texture texture;
+    texture.loadFromPixelData(image.getSize(), image.getPixelsPtr(), {}, {},
+                              gui::Texture::getDefaultSmooth());
+    return texture;
+}
+
 std::expected<gui::Texture, yiv::Error> loadGuiTextureFromFile(const std::filesystem::path& path)
 {
     try
@@ -43,11 +52,7 @@ std::expected<gui::Texture, yiv::Error> loadGuiTextureFromFile(const std::filesy
         // value() throws std::bad_expected_access for a picture that cannot be
         // decoded; its text is what the start-up reports.
         const std::expected<sf::Texture, yiv::Error> decoded = loadTextureFromFile(path);
-        const sf::Image image = decoded.value().copyToImage();
-        gui::Texture texture;
-        texture.loadFromPixelData(image.getSize(), image.getPixelsPtr(), {}, {},
-                                  gui::Texture::getDefaultSmooth());
-        return texture;
+        return makeGuiTexture(decoded.value());
     }
     catch (const std::exception& exception)
     {

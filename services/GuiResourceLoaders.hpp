@@ -5,6 +5,8 @@
 #include "gui/Texture.hpp"
 #include "gui/Theme.hpp"
 
+#include <SFML/Graphics/Texture.hpp>
+
 #include <expected>
 #include <filesystem>
 
@@ -14,6 +16,10 @@
 
 std::expected<gui::Font, yiv::Error> loadGuiFontFromFile(const std::filesystem::path& path);
 std::expected<gui::Theme::Ptr, yiv::Error> loadGuiThemeFromFile(const std::filesystem::path& path);
+
+// A GUI picture of the whole of `picture`, with the widget layer's default
+// smoothing as it stands now. Throws std::runtime_error for an empty picture.
+gui::Texture makeGuiTexture(const sf::Texture& picture);
 
 // Decoded as an sf::Texture first. The picture keeps the widget layer's
 // default smoothing as it stands when it is loaded.

@@ -448,18 +448,32 @@ TEST_F(Rendering, TexturesStretchAroundTheirMiddleRect)
     panel->getRenderer()->setTextureBackground(texture);
     gui.add(panel);
 
-    window.clear();
-    gui.draw();
-    sf::Texture capture;
-    ASSERT_TRUE(capture.create(window.getSize().x, window.getSize().y));
-    capture.update(window);
-    const sf::Image image = capture.copyToImage();
+    const sf::Image image = guitest::drawGui(window, gui);
     EXPECT_EQ(image.getPixel(0, 0), r);
     EXPECT_EQ(image.getPixel(29, 29), r);
     EXPECT_EQ(image.getPixel(15, 0), g);
     EXPECT_EQ(image.getPixel(0, 15), g);
     EXPECT_EQ(image.getPixel(1, 1), b);
     EXPECT_EQ(image.getPixel(28, 28), b);
+}
+
+TEST_F(Rendering, PanelPictureReplacesItsColourAndShowsWhatIsBelowThroughItsHoles)
+{
+    // A check mark over a button: its clear pixels must show the button.
+    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 0, 0, 0};
+    gui::Texture texture;
+    texture.loadFromPixelData({2, 1}, pixels.data(), {}, {}, false);
+    auto below = gui::Panel::create({40, 20});
+    below->getRenderer()->setBackgroundColor(gui::Color::Blue);
+    gui.add(below);
+    auto mark = gui::Panel::create({40, 20});
+    mark->getRenderer()->setBackgroundColor(gui::Color::Green);
+    mark->getRenderer()->setTextureBackground(texture);
+    gui.add(mark);
+
+    const sf::Image image = guitest::drawGui(window, gui);
+    EXPECT_EQ(image.getPixel(5, 10), gui::Color::Red);
+    EXPECT_EQ(image.getPixel(35, 10), gui::Color::Blue);
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "gui/Gui.hpp"
 #include "gui/Theme.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace guitest
 {
@@ -51,6 +54,21 @@ inline sf::Event mouseButton(sf::Event::EventType type, int x, int y)
     event.mouseButton.x = x;
     event.mouseButton.y = y;
     return event;
+}
+
+// The window's picture with the GUI drawn over black.
+inline sf::Image drawGui(sf::RenderWindow& window, gui::Gui& gui)
+{
+    window.clear(sf::Color::Black);
+    gui.draw();
+    sf::Texture capture;
+    if (!capture.create(window.getSize().x, window.getSize().y))
+    {
+        throw std::runtime_error("cannot capture the window");
+    }
+    capture.update(window);
+    window.display();
+    return capture.copyToImage();
 }
 
 // A small window with a GUI attached; needs a display (the tests run under Xvfb).

@@ -1,6 +1,7 @@
 #include "services/InputController.hpp"
 
 #include "services/TouchControls.hpp"
+#include "support/FakeInputDevices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +12,7 @@
 namespace
 {
 
-// Device state set by the test; only gamepad 0 exists.
-class FakeDevices : public InputDevices
-{
-public:
-    bool isKeyPressed(int key) const override { return keys.contains(key); }
-    bool isMouseButtonPressed(int button) const override { return mouseButtons.contains(button); }
-    bool isJoystickConnected(unsigned joystick) const override { return joystick == 0 && connected; }
-    bool isJoystickButtonPressed(unsigned joystick, int button) const override
-    {
-        return joystick == 0 && connected && joystickButtons.contains(button);
-    }
-    float getJoystickAxisPosition(unsigned joystick, int axis) const override
-    {
-        const auto found = axes.find(axis);
-        return joystick == 0 && connected && found != axes.end() ? found->second : 0.f;
-    }
-
-    std::set<int> keys;
-    std::set<int> mouseButtons;
-    std::set<int> joystickButtons;
-    std::map<int, float> axes;
-    bool connected = true;
-};
+using FakeDevices = hedtest::FakeInputDevices;
 
 constexpr int keyEscape = 36;
 constexpr int axisX = 0;
