@@ -7,8 +7,14 @@
 #include "framework/AppState.hpp"
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
+#include "gui/Button.hpp"
+#include "gui/Container.hpp"
+#include "gui/Panel.hpp"
+#include "gui/Texture.hpp"
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/DependencyContainer.hpp"
+#include "services/MenuInput.hpp"
+#include "support/FakeInputDevices.hpp"
 #include "support/FileContents.hpp"
 #include "support/ScopedVariable.hpp"
 #include "support/TempDir.hpp"
@@ -49,6 +55,14 @@ public:
     std::vector<std::string>& uncoveredWith;
 };
 
+// A button as the player sees it in a menu: its caption and whether a check
+// mark lies over it.
+struct MenuButton
+{
+    gui::Button::Ptr button;
+    bool checked = false;
+};
+
 class ScreenFixture : public ::testing::Test
 {
 protected:
@@ -75,6 +89,50 @@ protected:
         window = std::make_unique<yiv::Window>(yiv::WindowConfig{size, "screen test", false});
         app = std::make_unique<yiv::Application>(*window);
         container = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, stored);
+        // Keys and gamepad come from the test; the cursor keeps its pointer
+        // to the container's controller.
+        container->inputController = InputController(container->settings.bindings, devices);
+        container->inputController.touchControls = &container->touchControls;
+    }
+
+    // Every button of the GUI in the order of the widget tree, which is the
+    // order on screen for a column of buttons.
+    std::vector<MenuButton> menuButtons() const
+    {
+        std::vector<MenuButton> found;
+        collectButtons(container->gui.getRoot().getWidgets(), found);
+        return found;
+    }
+
+    std::vector<std::string> captions() const
+    {
+        std::vector<std::string> texts;
+        for (const MenuButton& entry : menuButtons())
+            texts.push_back(entry.button->getText());
+        return texts;
+    }
+
+    // A click of the left mouse button on the middle of the button with this
+    // caption, as the window would report it to the GUI.
+    void clickButton(const std::string& caption)
+    {
+        for (const MenuButton& entry : menuButtons())
+        {
+            if (entry.button->getText() == caption)
+            {
+                clickAt(container->gui, entry.button->getAbsolutePosition() + entry.button->getSize() / 2.f);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button \"" << caption << "\"";
+    }
+
+    // Holds the Back key (Escape) through `frames` frames.
+    void holdBack(int frames)
+    {
+        devices.keys = {sf::Keyboard::Escape};
+        runFrames(frames);
+        devices.keys.clear();
     }
 
     // The screen on top, when it is a T.
@@ -124,12 +182,32 @@ protected:
         return readFile(temp.path() / "stderr.txt");
     }
 
+    void collectButtons(const std::vector<gui::Widget::Ptr>& widgets, std::vector<MenuButton>& found) const
+    {
+        const gui::Texture& checkmark = container->resourceManager.get<gui::Texture>("checkmark.png");
+        for (const gui::Widget::Ptr& widget : widgets)
+        {
+            if (auto button = std::dynamic_pointer_cast<gui::Button>(widget))
+            {
+                found.push_back({button, false});
+                continue;
+            }
+            if (auto panel = std::dynamic_pointer_cast<gui::Panel>(widget);
+                panel && !found.empty() && panel->getRenderer()->getTextureBackground() == checkmark &&
+                panel->getParent() == found.back().button->getParent())
+                found.back().checked = true;
+            if (auto container = std::dynamic_pointer_cast<gui::Container>(widget))
+                collectButtons(container->getWidgets(), found);
+        }
+    }
+
     TempDir temp;
     ScopedVariable configHomeVariable{"XDG_CONFIG_HOME", configHome().c_str()};
     ScopedWorkingDirectory workingDirectory{temp.path()};
     std::vector<std::string> uncoveredWith;
     sf::Vector2u resolution;
     AppSettings_StorageModel stored;
+    FakeInputDevices devices;
     std::unique_ptr<yiv::Window> window;
     std::unique_ptr<yiv::Application> app;
     std::unique_ptr<DependencyContainer> container;

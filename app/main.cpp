@@ -1,0 +1,93 @@
+// The entry function: builds the whole program in a fixed order, runs the
+// frame loop, saves the settings and tears everything down in the reverse
+// order. It is the one place that catches exceptions for the program as a
+// whole; their report goes to the process's own error stream once the
+// application has given the streams back, so it never lands in "stderr.txt".
+
+#include "framework/Application.hpp"
+#include "framework/Window.hpp"
+#include "framework/WindowConfig.hpp"
+#include "screens/AppStateMainMenu.hpp"
+#include "services/AppSettings_StorageModel.hpp"
+#include "services/DependencyContainer.hpp"
+#include "services/SettingsFile.hpp"
+
+#include <SFML/System/Err.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+// Keeps what is written to sf::err() while it exists, and hands it on to the
+// stream it had before (the log, here) when it goes.
+class ErrorReportCopy
+{
+public:
+    ErrorReportCopy() : previous(sf::err().rdbuf(copy.rdbuf())) {}
+    ~ErrorReportCopy()
+    {
+        sf::err().rdbuf(previous);
+        sf::err() << copy.str() << std::flush;
+    }
+    ErrorReportCopy(const ErrorReportCopy&) = delete;
+    ErrorReportCopy& operator=(const ErrorReportCopy&) = delete;
+
+    // What was written, without its last line end.
+    std::string text() const
+    {
+        std::string written = copy.str();
+        while (!written.empty() && written.back() == '\n')
+            written.pop_back();
+        return written;
+    }
+
+private:
+    std::ostringstream copy;
+    std::streambuf* previous;
+};
+
+// One run of the program. A failed save at the end is returned, not thrown,
+// so that the program is taken down in order before it is reported.
+std::optional<std::string> runProgram()
+{
+    const AppSettings_StorageModel storage = loadSettings(settingsFileName);
+    yiv::Window window(
+        yiv::WindowConfig{storage.video.resolution, "HollowEstateDreads", storage.video.fullscreen});
+    yiv::Application app(window);
+    DependencyContainer container(window, std::filesystem::path("../assets"), storage);
+    window.renderWindow.setMouseCursorVisible(false);
+    app.pushState<AppStateMainMenu>(container, container.settings);
+    app.run();
+
+    const ErrorReportCopy report;
+    if (!saveSettings(container.settings))
+        return report.text();
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int, char**)
+{
+    try
+    {
+        // Reported like any failure that ends the program: the player must
+        // know that what changed during the run (the cleared scenarios above
+        // all) was not kept.
+        if (const std::optional<std::string> failedSave = runProgram())
+            throw std::runtime_error(*failedSave);
+        return 0;
+    }
+    catch (const std::exception& exception)
+    {
+        sf::err() << exception.what() << std::endl;
+        return 1;
+    }
+}

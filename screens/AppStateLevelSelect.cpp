@@ -1,0 +1,68 @@
+#include "screens/AppStateLevelSelect.hpp"
+
+#include "framework/Application.hpp"
+#include "screens/AppStateMessage.hpp"
+#include "screens/AppStatePreGame.hpp"
+#include "services/ButtonListBuilder.hpp"
+#include "services/DependencyContainer.hpp"
+#include "services/LayoutBuilder.hpp"
+#include "services/MenuInput.hpp"
+#include "services/WidgetBuilder.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <variant>
+
+AppStateLevelSelect::AppStateLevelSelect(yiv::Application& app, DependencyContainer& container,
+                                         AppSettings& settings)
+    : AppState(app, sf::Color::Black), container(container), settings(&settings)
+{
+    buildLayout();
+}
+
+void AppStateLevelSelect::handleInput()
+{
+    handleMenuInput(app, container, settings->input, false);
+}
+
+void AppStateLevelSelect::render()
+{
+    container.gui.draw();
+    container.cursor.draw();
+}
+
+void AppStateLevelSelect::onUncovered(const std::string& message)
+{
+    const auto decoded = parseAppStateMessage(message);
+    if (!decoded)
+        return;
+    if (std::holds_alternative<PopIfNotLevelSelect>(*decoded))
+        buildLayout();
+    else
+        app.requestPop(message);
+}
+
+void AppStateLevelSelect::buildLayout()
+{
+    ButtonListBuilder buttons(container.strings, container.sizer, container.resourceManager);
+    for (const OfferedScenario& offered : offeredScenarios)
+    {
+        const bool cleared = settings->clearedScenarioNames.contains(clearedScenarioKey(offered.scenario));
+        buttons.addButton(
+            offered.text,
+            [this, scenario = offered.scenario]
+            { app.pushState<AppStatePreGame>(container, *settings, scenario); },
+            cleared);
+    }
+
+    const sf::Texture& background = container.resourceManager.get<sf::Texture>("menubgr.png");
+    const auto root =
+        LayoutBuilder(container.sizer)
+            .withBackground(background)
+            .withTitle(container.strings.get(StringId::SelectScenario), true)
+            .withContent(buttons.build(1, 1))
+            .withCornerWidget(WidgetBuilder::createButton(
+                container.strings.get(StringId::Back), [this] { app.requestPop(""); }, container.sizer))
+            .root;
+    container.gui.replaceAllWidgets(root);
+}

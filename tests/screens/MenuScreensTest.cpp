@@ -1,0 +1,195 @@
+#include "ScreenFixture.hpp"
+#include "screens/AppStateGame.hpp"
+#include "screens/AppStateLevelSelect.hpp"
+#include "screens/AppStateMainMenu.hpp"
+#include "screens/AppStateMessage.hpp"
+#include "screens/AppStatePreGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using hedtest::StubScreen;
+
+const std::vector<std::string> mainMenuCaptions = {"play", "options", "how to play", "card gallery", "exit"};
+const std::vector<std::string> scenarioCaptions = {"easy scenario",      "normal scenario",   "hard scenario",
+                                                   "nightmare scenario", "one-room scenario", "back"};
+
+class MenuScreensTest : public hedtest::ScreenFixture
+{
+protected:
+    void openMainMenu() { app->pushState<AppStateMainMenu>(*container, container->settings); }
+
+    // The main menu, then the scenario selection through its play button.
+    void openScenarios()
+    {
+        openMainMenu();
+        clickButton("play");
+    }
+
+    std::vector<bool> checkMarks() const
+    {
+        std::vector<bool> marks;
+        for (const hedtest::MenuButton& entry : menuButtons())
+            marks.push_back(entry.checked);
+        return marks;
+    }
+};
+
+TEST_F(MenuScreensTest, TheMainMenuOffersItsFiveButtonsAndStartsTheMenuMusic)
+{
+    openMainMenu();
+    EXPECT_EQ(captions(), mainMenuCaptions);
+    EXPECT_EQ(container->gui.get<gui::Button>("MainMenu_Button_Exit"), menuButtons().back().button);
+    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Menu);
+
+    holdBack(3);
+    EXPECT_NE(top<AppStateMainMenu>(), nullptr) << "Back does nothing on the main menu";
+    EXPECT_EQ(app->stateCount(), 1u);
+
+    clickButton("exit");
+    runFrames(1);
+    EXPECT_EQ(app->stateCount(), 0u);
+}
+
+TEST_F(MenuScreensTest, TheMainMenuSpeaksTheLanguageOfTheTextsWhenRebuilt)
+{
+    // At the size of a common desktop, where the program starts by default.
+    buildStack({1280, 720});
+    openMainMenu();
+    struct Case
+    {
+        Language language;
+        const char* name;
+        const char* play;
+    };
+    for (const Case c : {Case{Language::English, "english", "play"}, Case{Language::Czech, "czech", "hrat"},
+                         Case{Language::Polish, "polish", "graj"}})
+    {
+        container->strings.language = c.language;
+        app->topState()->onUncovered("");
+        runFrames(1);
+        EXPECT_EQ(captions().front(), c.play);
+        savePicture(std::string("main-menu-") + c.name);
+    }
+}
+
+TEST_F(MenuScreensTest, ScenarioButtonsCarryTheCheckMarksOfTheQuotedNames)
+{
+    struct Case
+    {
+        std::set<std::string> cleared;
+        std::vector<bool> marks;
+    };
+    const Case cases[] = {
+        {{}, {false, false, false, false, false, false}},
+        {{"\"Easy\""}, {true, false, false, false, false, false}},
+        {{"Easy"}, {false, false, false, false, false, false}},
+        {{"\"Normal\"", "\"Tutorial1\"", "\"OneRoom\""}, {false, true, false, false, true, false}},
+    };
+    buildStack({1280, 720});
+    for (const Case& c : cases)
+    {
+        container->settings.clearedScenarioNames = c.cleared;
+        app->pushState<AppStateLevelSelect>(*container, container->settings);
+        EXPECT_EQ(captions(), scenarioCaptions);
+        EXPECT_EQ(checkMarks(), c.marks);
+    }
+    runFrames(1);
+    savePicture("scenarios-with-check-marks");
+}
+
+TEST_F(MenuScreensTest, AScenarioIsStartedThroughThePreGameScreen)
+{
+    openScenarios();
+    ASSERT_NE(top<AppStateLevelSelect>(), nullptr);
+    clickButton("normal scenario");
+    ASSERT_NE(top<AppStatePreGame>(), nullptr);
+    runFrames(1);
+    ASSERT_NE(top<AppStateGame>(), nullptr);
+    EXPECT_EQ(top<AppStateGame>()->getBoard().turnLimit, Board(Scenario::Normal).turnLimit);
+    EXPECT_EQ(app->stateCount(), 4u);
+}
+
+TEST_F(MenuScreensTest, BackAndTheBackButtonReturnToTheMainMenu)
+{
+    openScenarios();
+    holdBack(1);
+    EXPECT_NE(top<AppStateMainMenu>(), nullptr);
+
+    clickButton("play");
+    clickButton("back");
+    runFrames(1);
+    EXPECT_NE(top<AppStateMainMenu>(), nullptr);
+    EXPECT_EQ(captions(), mainMenuCaptions);
+}
+
+TEST_F(MenuScreensTest, TheWayBackToTheScenariosShowsANewCheckMarkAndTheWayBackToTheMenuPassesThrough)
+{
+    openScenarios();
+    clickButton("easy scenario");
+    runFrames(1);
+    AppStateGame* game = top<AppStateGame>();
+    ASSERT_NE(game, nullptr);
+    // The run is won in the next frame.
+    GameEndAnimation end{.survived = true};
+    end.timer.elapsed = end.timer.duration;
+    game->getBoard().animation = end;
+    runFrames(1);
+    std::vector<std::string> uncoveredWith;
+    app->pushState<StubScreen>(uncoveredWith);
+    top<StubScreen>()->nextInput = [](yiv::Application& application)
+    {
+        application.requestPop(appStateMessageText<PopIfNotLevelSelect>());
+    };
+    runFrames(1);
+    ASSERT_NE(top<AppStateLevelSelect>(), nullptr);
+    EXPECT_EQ(checkMarks(), (std::vector<bool>{true, false, false, false, false, false}));
+
+    clickButton("hard scenario");
+    runFrames(1);
+    app->pushState<StubScreen>(uncoveredWith);
+    top<StubScreen>()->nextInput = [](yiv::Application& application)
+    {
+        application.requestPop(appStateMessageText<PopIfNotMenu>());
+    };
+    runFrames(1);
+    ASSERT_NE(top<AppStateMainMenu>(), nullptr);
+    EXPECT_EQ(app->stateCount(), 1u);
+    EXPECT_EQ(captions(), mainMenuCaptions);
+}
+
+TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
+{
+    openScenarios();
+    const std::string menuTrack = container->musicPlayer.getCurrentTrack();
+    const std::uint64_t started = MusicPlayer::getTrackCounter();
+
+    // Leaving the scenario list for the main menu keeps the menu track.
+    holdBack(1);
+    EXPECT_EQ(container->musicPlayer.getCurrentTrack(), menuTrack);
+    EXPECT_EQ(MusicPlayer::getTrackCounter(), started);
+
+    clickButton("play");
+    clickButton("easy scenario");
+    runFrames(1);
+    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Game);
+    EXPECT_EQ(MusicPlayer::getTrackCounter(), started + 1);
+
+    std::vector<std::string> uncoveredWith;
+    app->pushState<StubScreen>(uncoveredWith);
+    top<StubScreen>()->nextInput = [](yiv::Application& application)
+    {
+        application.requestPop(appStateMessageText<PopIfNotMenu>());
+    };
+    runFrames(1);
+    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Menu);
+    EXPECT_EQ(MusicPlayer::getTrackCounter(), started + 2) << "the next menu track";
+}
+
+} // namespace
