@@ -100,7 +100,7 @@ public:
                 return buttons.size() == count &&
                        (previous == nullptr || differsWithin(picture, *previous, buttons.front()));
             },
-            screenTimeout);
+            screenTimeout, [this] { return session.isRunning(); });
     }
 
     // Clicks the button of that index in the menu of `menu` and parks the mouse.
@@ -123,7 +123,7 @@ public:
         if (!scenarios)
             return std::nullopt;
         choose(*scenarios, 0);
-        return window->waitForPicture(showsBoard, screenTimeout);
+        return window->waitForPicture(showsBoard, screenTimeout, [this] { return session.isRunning(); });
     }
 
     AppSettings_StorageModel savedSettings() const
@@ -211,6 +211,24 @@ TEST(GameEndToEnd, ClosingTheWindowInARunEndsTheProgramAndSavesTheSettings)
     const AppSettings_StorageModel saved = player.savedSettings();
     EXPECT_EQ(saved.audio.language, Language::Polish);
     EXPECT_TRUE(saved.save.clearedScenarioNames.empty());
+}
+
+TEST(GameEndToEnd, SettingsThatCannotBeSavedAtExitEndTheProgramWithTheReasonAndExitCodeOne)
+{
+    Player player(onScreen({640, 480}));
+    // A file where the settings folder should be: nothing can be read or
+    // written there.
+    std::ofstream(player.session.settingsFolder()) << "in the way";
+    ASSERT_TRUE(player.start());
+    const auto mainMenu = player.waitForMenu(5);
+    ASSERT_TRUE(mainMenu.has_value());
+    player.choose(*mainMenu, 4);
+
+    EXPECT_EQ(player.session.waitForExit(), 1);
+    EXPECT_THAT(player.session.processErrors(), testing::HasSubstr("Could not save the settings"));
+    EXPECT_THAT(hedtest::readFile(player.session.workingFolder() / "stderr.txt"),
+                testing::HasSubstr("Could not save the settings"));
+    EXPECT_EQ(hedtest::readFile(player.session.settingsFolder()), "in the way");
 }
 
 TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)

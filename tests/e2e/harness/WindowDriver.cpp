@@ -241,12 +241,16 @@ sf::Image WindowDriver::capture() const
 }
 
 std::optional<sf::Image> WindowDriver::waitForPicture(const std::function<bool(const sf::Image&)>& condition,
-                                                      std::chrono::milliseconds timeout) const
+                                                      std::chrono::milliseconds timeout,
+                                                      const std::function<bool()>& keepWaiting) const
 {
     std::optional<sf::Image> match;
     waitUntil(
         [&]
         {
+            // Ends the wait with no picture.
+            if (keepWaiting && !keepWaiting())
+                return true;
             sf::Image picture = capture();
             if (picture.getSize().x == 0 || !condition(picture))
                 return false;

@@ -62,9 +62,10 @@ public:
     sf::Image capture() const;
 
     // Captures until `condition` holds; the first picture that meets it, or
-    // nothing when the time runs out.
+    // nothing when the time runs out or `keepWaiting` says to give up.
     std::optional<sf::Image> waitForPicture(const std::function<bool(const sf::Image&)>& condition,
-                                            std::chrono::milliseconds timeout) const;
+                                            std::chrono::milliseconds timeout,
+                                            const std::function<bool()>& keepWaiting = {}) const;
 
     unsigned long windowId() const { return window; }
 
