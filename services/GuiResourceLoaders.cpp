@@ -36,22 +36,32 @@ std::expected<gui::Theme::Ptr, yiv::Error> loadGuiThemeFromFile(const std::files
     }
 }
 
-gui::Texture makeGuiTexture(const sf::Texture& picture)
+gui::Texture makeGuiTexture(const sf::Image& picture)
 {
-    const sf::Image image = picture.copyToImage();
     gui::Texture texture;
-    texture.loadFromPixelData(image.getSize(), image.getPixelsPtr(), {}, {},
+    texture.loadFromPixelData(picture.getSize(), picture.getPixelsPtr(), {}, {},
                               gui::Texture::getDefaultSmooth());
     return texture;
+}
+
+gui::Texture makeGuiTexture(const sf::Texture& picture)
+{
+    return makeGuiTexture(picture.copyToImage());
 }
 
 std::expected<gui::Texture, yiv::Error> loadGuiTextureFromFile(const std::filesystem::path& path)
 {
     try
     {
-        // value() throws std::bad_expected_access for a picture that cannot be
+        // Decoded straight into pixels: the same picture as through a texture,
+        // without a texture made, copied and read back on the way (most of
+        // the start-up's time for the large how-to-play pictures). value()
+        // throws std::bad_expected_access for a picture that cannot be
         // decoded; its text is what the start-up reports.
-        const std::expected<sf::Texture, yiv::Error> decoded = loadTextureFromFile(path);
+        sf::Image image;
+        std::expected<sf::Image, yiv::Error> decoded = std::unexpected(yiv::Error("undecodable picture"));
+        if (image.loadFromFile(path.string()))
+            decoded = image;
         return makeGuiTexture(decoded.value());
     }
     catch (const std::exception& exception)

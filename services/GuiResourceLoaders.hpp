@@ -5,6 +5,7 @@
 #include "gui/Texture.hpp"
 #include "gui/Theme.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <expected>
@@ -19,8 +20,9 @@ std::expected<gui::Theme::Ptr, yiv::Error> loadGuiThemeFromFile(const std::files
 
 // A GUI picture of the whole of `picture`, with the widget layer's default
 // smoothing as it stands now. Throws std::runtime_error for an empty picture.
+gui::Texture makeGuiTexture(const sf::Image& picture);
 gui::Texture makeGuiTexture(const sf::Texture& picture);
 
-// Decoded as an sf::Texture first. The picture keeps the widget layer's
+// The picture keeps the widget layer's
 // default smoothing as it stands when it is loaded.
 std::expected<gui::Texture, yiv::Error> loadGuiTextureFromFile(const std::filesystem::path& path);

@@ -5,15 +5,19 @@
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
 #include "screens/AppStateGame.hpp"
+#include "screens/AppStateMainMenu.hpp"
 #include "screens/AppStatePreGame.hpp"
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/DependencyContainer.hpp"
+#include "services/SettingsFile.hpp"
 #include "services/VirtualScreenSize.hpp"
+#include "support/ScopedVariable.hpp"
 #include "support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace
@@ -54,6 +58,54 @@ struct Stack
     yiv::Application app;
     DependencyContainer container;
 };
+
+// A frame of the main menu: the menu input step (cursor, window events) and
+// the GUI with the software cursor on top.
+void BM_MainMenuFrame(benchmark::State& state)
+{
+    if (!haveAssets(state))
+        return;
+    Stack stack;
+    stack.app.pushState<AppStateMainMenu>(stack.container, stack.container.settings);
+    for (auto _ : state)
+        stack.app.runFrame();
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// What the entry function builds before the player sees anything, in its
+// order: the settings read from their file, the window, the application, the
+// services on the whole asset tree, the main menu, and its first frame drawn.
+void BM_StartUpToTheFirstMainMenuFrame(benchmark::State& state)
+{
+    if (!haveAssets(state))
+        return;
+    const hedtest::TempDir folder;
+    const hedtest::ScopedWorkingDirectory workingDirectory(folder.path());
+    const hedtest::ScopedVariable configHome("XDG_CONFIG_HOME", folder.path().c_str());
+    std::filesystem::create_directories(getSettingsFolder());
+    std::ofstream(getSettingsFolder() / settingsFileName) << settingsToText(Stack::stored());
+    for (auto _ : state)
+    {
+        {
+            const AppSettings_StorageModel storage = loadSettings(settingsFileName);
+            yiv::Window window({storage.video.resolution, "HollowEstateDreads", storage.video.fullscreen});
+            yiv::Application app(window);
+            DependencyContainer container(window, HED_ASSET_DIR, storage);
+            window.renderWindow.setMouseCursorVisible(false);
+            app.pushState<AppStateMainMenu>(container, container.settings);
+            app.runFrame();
+            // Taking it all down again is not part of the start.
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToTheFirstMainMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(10);
 
 sf::Event touchMovedTo(sf::Vector2f point)
 {
