@@ -14,6 +14,7 @@
 
 #include <X11/keysym.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -31,18 +32,20 @@ using namespace std::chrono_literals;
 constexpr auto screenTimeout = 30s;
 const sf::Color red{0xFF, 0x00, 0x4D};
 
-// The play screen is up, past its fade-in: no menu buttons, and the hearts
-// and the infection gauge in the theme's red.
+// The play screen is up, past its fade-in: the health bar shows its hearts in
+// the theme's red.
 bool showsBoard(const sf::Image& picture)
 {
-    if (!e2e::findMenuButtons(picture).empty())
-        return false;
-    const sf::Vector2u size = picture.getSize();
+    const yiv::Letterbox letterbox = fitVirtualScreen(picture.getSize());
+    const sf::Vector2f topLeft = letterbox.toTarget({0.f, 150.f});
+    const sf::Vector2f bottomRight = letterbox.toTarget({128.f, 174.f});
     std::size_t redPixels = 0;
-    for (unsigned y = 0; y < size.y; y += 2)
-        for (unsigned x = 0; x < size.x; x += 2)
+    std::size_t pixels = 0;
+    for (auto y = static_cast<unsigned>(topLeft.y); y < static_cast<unsigned>(bottomRight.y); ++y)
+        for (auto x = static_cast<unsigned>(topLeft.x); x < static_cast<unsigned>(bottomRight.x);
+             ++x, ++pixels)
             redPixels += picture.getPixel(x, y) == red;
-    return redPixels * 4 * 200 > std::size_t{size.x} * size.y;
+    return redPixels * 20 > pixels;
 }
 
 // True when the pictures differ inside `area`.
@@ -68,12 +71,35 @@ e2e::SessionOptions onScreen(sf::Vector2u size)
 class Player
 {
 public:
-    explicit Player(e2e::SessionOptions options) : session(HED_PROGRAM, withAssets(std::move(options))) {}
+    explicit Player(e2e::SessionOptions options) : session(program(), withAssets(std::move(options))) {}
+
+    // The test build's program, or another build's named by HED_E2E_PROGRAM
+    // (a Release build, to measure it).
+    static fs::path program()
+    {
+        const char* other = std::getenv("HED_E2E_PROGRAM");
+        return other != nullptr && *other != '\0' ? fs::path(other) : fs::path(HED_PROGRAM);
+    }
 
     static e2e::SessionOptions withAssets(e2e::SessionOptions options)
     {
         options.assetFolder = HED_ASSET_DIR;
         return options;
+    }
+
+    // The window's picture under test-output/e2e, to see what a test saw.
+    void savePicture(const std::string& name) const
+    {
+        const fs::path folder = fs::path(HED_TEST_OUTPUT_DIR) / "e2e";
+        fs::create_directories(folder);
+        window->capture().saveToFile((folder / (name + ".png")).string());
+    }
+
+    // What the screen showed when a wait ran out.
+    void saveTimeoutPicture() const
+    {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        savePicture(std::string(test->name()) + "-timeout");
     }
 
     // Starts the program and waits for its window.
@@ -93,7 +119,7 @@ public:
     // (whose picture differs in its first button).
     std::optional<sf::Image> waitForMenu(std::size_t count, const sf::Image* previous = nullptr)
     {
-        return window->waitForPicture(
+        auto menu = window->waitForPicture(
             [&](const sf::Image& picture)
             {
                 const auto buttons = e2e::findMenuButtons(picture);
@@ -101,6 +127,9 @@ public:
                        (previous == nullptr || differsWithin(picture, *previous, buttons.front()));
             },
             screenTimeout, [this] { return session.isRunning(); });
+        if (!menu)
+            saveTimeoutPicture();
+        return menu;
     }
 
     // Clicks the button of that index in the menu of `menu` and parks the mouse.
@@ -123,7 +152,28 @@ public:
         if (!scenarios)
             return std::nullopt;
         choose(*scenarios, 0);
-        return window->waitForPicture(showsBoard, screenTimeout, [this] { return session.isRunning(); });
+        return waitForIdleBoard();
+    }
+
+    // The board at rest: past its fade-in and animations, so that two
+    // pictures in a row are the same.
+    std::optional<sf::Image> waitForIdleBoard(const sf::Image* differentFrom = nullptr)
+    {
+        std::optional<sf::Image> last;
+        auto board = window->waitForPicture(
+            [&](const sf::Image& picture)
+            {
+                const bool still =
+                    last && !differsWithin(picture, *last, {{0, 0}, sf::Vector2i(picture.getSize())});
+                last = picture;
+                return still && showsBoard(picture) &&
+                       (differentFrom == nullptr ||
+                        differsWithin(picture, *differentFrom, {{0, 0}, sf::Vector2i(picture.getSize())}));
+            },
+            screenTimeout, [this] { return session.isRunning(); });
+        if (!board)
+            saveTimeoutPicture();
+        return board;
     }
 
     AppSettings_StorageModel savedSettings() const
@@ -188,6 +238,11 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
         },
         screenTimeout));
 
+    // What a run costs; a sanitizer build holds several times what a release
+    // build does.
+    if (const auto peak = player.session.peakResidentKiB())
+        RecordProperty("peakResidentKiB", std::to_string(*peak));
+
     player.window->holdKey(XK_Escape);
     const auto pause = player.waitForMenu(4);
     ASSERT_TRUE(pause.has_value());
@@ -233,7 +288,7 @@ TEST(GameEndToEnd, SettingsThatCannotBeSavedAtExitEndTheProgramWithTheReasonAndE
 
 TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)
 {
-    e2e::ProgramSession session(HED_PROGRAM, onScreen({320, 240}));
+    e2e::ProgramSession session(Player::program(), onScreen({320, 240}));
     AppSettings_StorageModel settings;
     settings.video.resolution = {320, 240};
     settings.video.fullscreen = false;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <list>
 #include <signal.h>
 #include <spawn.h>
@@ -126,6 +127,16 @@ bool ChildProcess::isRunning()
         return true;
     exitCode = result == processId ? exitCodeOf(status) : -1;
     return false;
+}
+
+std::optional<std::size_t> ChildProcess::peakResidentKiB() const
+{
+    std::ifstream status("/proc/" + std::to_string(processId) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6));
+    return std::nullopt;
 }
 
 void ChildProcess::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -50,6 +51,10 @@ public:
     void stop();
 
     pid_t pid() const { return processId; }
+
+    // The most memory the process has held resident so far, in KiB; nothing
+    // once it has ended.
+    std::optional<std::size_t> peakResidentKiB() const;
 
 private:
     pid_t processId = -1;

@@ -52,6 +52,12 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     bool isRunning();
 
+    // The program's peak resident memory so far, in KiB, while it runs.
+    std::optional<std::size_t> peakResidentKiB() const
+    {
+        return process ? process->peakResidentKiB() : std::nullopt;
+    }
+
     // What the process wrote to its own error stream.
     std::string processErrors() const;
 
