@@ -3,6 +3,7 @@
 #include "framework/Application.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "services/DependencyContainer.hpp"
+#include "services/MenuInput.hpp"
 #include "services/SettingsFile.hpp"
 
 #include <SFML/Window/Mouse.hpp>
@@ -49,22 +50,9 @@ void AppStateGame::handleInput()
 
 void AppStateGame::handleWindowEvent(const sf::Event& event)
 {
-    switch (event.type)
-    {
-    case sf::Event::Closed:
-        app.requestExit();
-        break;
-    case sf::Event::LostFocus:
-        container.musicPlayer.pause();
-        break;
-    case sf::Event::GainedFocus:
-        container.musicPlayer.resume();
-        break;
-    default:
+    if (!handleWindowStateEvent(app, container, event))
         container.touchControls.handleEvent(
             mouseEventAsTouch(event, sf::Mouse::isButtonPressed(sf::Mouse::Left)));
-        break;
-    }
 }
 
 void AppStateGame::updateLogic()

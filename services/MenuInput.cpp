@@ -24,23 +24,28 @@ void handleMenuInput(yiv::Application& app, DependencyContainer& container, cons
     }
 }
 
-void handleMenuEvent(yiv::Application& app, DependencyContainer& container, const sf::Event& event)
+bool handleWindowStateEvent(yiv::Application& app, DependencyContainer& container, const sf::Event& event)
 {
     switch (event.type)
     {
     case sf::Event::Closed:
         app.requestExit();
-        break;
+        return true;
     case sf::Event::LostFocus:
         container.musicPlayer.pause();
-        break;
+        return true;
     case sf::Event::GainedFocus:
         container.musicPlayer.resume();
-        break;
+        return true;
     default:
-        container.gui.handleEvent(event);
-        break;
+        return false;
     }
+}
+
+void handleMenuEvent(yiv::Application& app, DependencyContainer& container, const sf::Event& event)
+{
+    if (!handleWindowStateEvent(app, container, event))
+        container.gui.handleEvent(event);
 }
 
 void clickAt(Gui& gui, sf::Vector2f position)

@@ -21,9 +21,14 @@ struct InputSettings;
 void handleMenuInput(yiv::Application& app, DependencyContainer& container, const InputSettings& input,
                      bool disableBack);
 
-// One window event of a menu: closing the window requests the program's exit,
-// losing and regaining the focus pause and resume the music, and everything
-// else goes to the GUI.
+// What every screen does with a window event about the window itself:
+// closing it requests the program's exit, losing and regaining the focus
+// pause and resume the music. False for any other event, which is the
+// screen's own.
+bool handleWindowStateEvent(yiv::Application& app, DependencyContainer& container, const sf::Event& event);
+
+// One window event of a menu: the window's own events as above, and
+// everything else goes to the GUI.
 void handleMenuEvent(yiv::Application& app, DependencyContainer& container, const sf::Event& event);
 
 // A press and release of the left button at `position`, each coordinate
