@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,12 @@ public:
     bool start()
     {
         session.start();
+        return attach();
+    }
+
+    // Waits for the window of the started program.
+    bool attach()
+    {
         window = session.waitForWindow();
         if (window)
             parkMouse();
@@ -308,18 +315,26 @@ TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)
 
 TEST(GameEndToEnd, TheMainMenuSpeaksTheStoredLanguage)
 {
-    std::vector<sf::Image> menus;
+    // Both programs at once, each on its display.
+    std::vector<std::unique_ptr<Player>> players;
     for (const Language language : {Language::English, Language::Czech})
     {
-        Player player(onScreen({480, 800}));
-        storeSettings(player, {480, 800}, language);
-        ASSERT_TRUE(player.start());
-        const auto mainMenu = player.waitForMenu(5);
+        players.push_back(std::make_unique<Player>(onScreen({480, 800})));
+        storeSettings(*players.back(), {480, 800}, language);
+        players.back()->session.start();
+    }
+    std::vector<sf::Image> menus;
+    for (const auto& player : players)
+    {
+        ASSERT_TRUE(player->attach());
+        const auto mainMenu = player->waitForMenu(5);
         ASSERT_TRUE(mainMenu.has_value());
         menus.push_back(*mainMenu);
-        player.window->requestClose();
-        EXPECT_EQ(player.session.waitForExit(), 0);
+        player->window->requestClose();
     }
+    for (const auto& player : players)
+        EXPECT_EQ(player->session.waitForExit(), 0);
+
     const auto buttons = e2e::findMenuButtons(menus[0]);
     ASSERT_EQ(e2e::findMenuButtons(menus[1]), buttons) << "the same buttons in the same places";
     for (const sf::IntRect& button : buttons)
