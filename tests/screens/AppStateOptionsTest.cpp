@@ -105,16 +105,6 @@ protected:
                 << "control " << index;
         }
     }
-
-    static int count(const sf::Image& image, const sf::FloatRect& area, sf::Color color)
-    {
-        int found = 0;
-        for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y)
-            for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width);
-                 ++x)
-                found += image.getPixel(x, y) == color;
-        return found;
-    }
 };
 
 TEST_F(AppStateOptionsTest, RowsShowTheLiveSettingsInOrder)
@@ -153,8 +143,8 @@ TEST_F(AppStateOptionsTest, RowsShowTheLiveSettingsInOrder)
     EXPECT_TRUE(findButton("back"));
 
     const sf::Image picture = drawPicture("options-english.png");
-    EXPECT_GT(count(picture, label(MusicRow).getAbsoluteRect(), text), 20);
-    EXPECT_GT(count(picture, language->getAbsoluteRect(), text), 20);
+    EXPECT_GT(guitest::countPixels(picture, label(MusicRow).getAbsoluteRect(), text), 20);
+    EXPECT_GT(guitest::countPixels(picture, language->getAbsoluteRect(), text), 20);
 }
 
 TEST_F(AppStateOptionsTest, VolumeSlidersSetTheLiveVolumesAndThePlayers)
@@ -327,9 +317,9 @@ TEST_F(AppStateOptionsTest, FromThePauseMenuTheResolutionRowIsDimmedAndTakesNoIn
     EXPECT_NEAR(halfway.r, (inside.r + ground.r) / 2, 2);
     EXPECT_NEAR(halfway.g, (inside.g + ground.g) / 2, 2);
     EXPECT_NEAR(halfway.b, (inside.b + ground.b) / 2, 2);
-    EXPECT_EQ(count(picture, dimmed, text), 0);
-    EXPECT_GT(count(picture, full, text), 20);
-    EXPECT_GT(count(picture, label(ResolutionRow).getAbsoluteRect(), text), 20);
+    EXPECT_EQ(guitest::countPixels(picture, dimmed, text), 0);
+    EXPECT_GT(guitest::countPixels(picture, full, text), 20);
+    EXPECT_GT(guitest::countPixels(picture, label(ResolutionRow).getAbsoluteRect(), text), 20);
 }
 
 TEST_F(AppStateOptionsTest, BackActionLeavesWithoutSavingAndTheBackButtonSaves)

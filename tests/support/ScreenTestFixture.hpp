@@ -24,6 +24,7 @@
 #include "services/MenuInput.hpp"
 #include "support/FakeInputDevices.hpp"
 #include "support/FileContents.hpp"
+#include "support/PopRecorder.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -86,25 +87,6 @@ public:
 private:
     ScreenRun& run;
     bool ending = false;
-};
-
-// Below the screen under test: notes the message it is uncovered with, then ends the run.
-class PopRecorder : public yiv::AppState
-{
-public:
-    PopRecorder(yiv::Application& app, std::optional<std::string>& poppedWith)
-        : AppState(app, sf::Color::Black), poppedWith(poppedWith)
-    {
-    }
-    void handleInput() override {}
-    void onUncovered(const std::string& message) override
-    {
-        poppedWith = message;
-        app.requestExit();
-    }
-
-private:
-    std::optional<std::string>& poppedWith;
 };
 
 class ScreenTestFixture : public ::testing::Test
