@@ -8,11 +8,17 @@
 //     runScreen<AppStateOptions>(3, [&](int frame) { ... }, container(), settings(), false);
 //
 // The screen under test sits on a recorder screen that notes the message it
-// is popped with. A run ends when the screen pops (the recorder then ends the
-// run) or after the given number of frames of input. The frame script runs at the
-// start of each frame, before the screen's own input step; clicks go to the
-// GUI as events at a widget's position, so they do not depend on the shared
-// X pointer, and devices.keys / joystickButtons drive the input actions.
+// is popped with (`poppedWith`). A run ends when the screen pops (the
+// recorder then ends the run) or after the given number of frames of input;
+// each run pushes a new screen, so a test may run several. The frame script
+// runs at the start of each frame, before the screen's own input step.
+// Clicks go to the GUI as events at a widget's position, so they do not
+// depend on the shared X pointer; devices.keys and devices.joystickButtons
+// drive the input actions.
+//
+// The screen's handleInput and updateLogic must be public. A screen that
+// pushes another hands the frames to it: the frame count stops there, and
+// the run goes on until the pushed screen leaves.
 
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
