@@ -20,6 +20,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +34,12 @@ gui::Gui& windowGui()
     static sf::RenderWindow window(sf::VideoMode(200, 150), "theme fuzz", sf::Style::None);
     static gui::Gui gui(window);
     return gui;
+}
+
+// A GUI position as a whole pixel of the event that reaches it.
+int pixel(float position)
+{
+    return std::isfinite(position) ? static_cast<int>(std::clamp(position, -1e6f, 1e6f)) : 0;
 }
 
 void addEveryKindOfWidget(gui::Gui& gui)
@@ -90,14 +98,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     addEveryKindOfWidget(gui);
     gui.draw();
 
+    // The open list, worked with the mouse as a player would.
     const auto comboBox = gui.get<gui::ComboBox>("ComboBox");
     comboBox->mousePressed({});
     const sf::FloatRect list = comboBox->getListRect();
-    comboBox->listWheelScrolled(-3);
-    comboBox->listMouseMoved({list.left + list.width / 2, list.top + list.height / 2});
+    const sf::Vector2i middle(pixel(list.left + list.width / 2), pixel(list.top + list.height / 2));
+    sf::Event event{};
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {middle.x, middle.y};
+    gui.handleEvent(event);
+    event.type = sf::Event::MouseWheelScrolled;
+    event.mouseWheelScroll = {sf::Mouse::VerticalWheel, -3, middle.x, middle.y};
+    gui.handleEvent(event);
     gui.draw();
-    gui.closeDropDown();
 
+    // Also closes the list.
     gui.removeAllWidgets();
     gui::Theme::setDefault(nullptr);
     return 0;
