@@ -2,6 +2,7 @@
 
 #include "framework/Application.hpp"
 #include "screens/AppStateLevelSelect.hpp"
+#include "screens/AppStateOptions.hpp"
 #include "services/ButtonListBuilder.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/LayoutBuilder.hpp"
@@ -49,7 +50,7 @@ void AppStateMainMenu::buildLayout()
 
     ButtonListBuilder buttons(container.strings, container.sizer, resources);
     buttons.addButton(StringId::Play, [this] { app.pushState<AppStateLevelSelect>(container, *settings); })
-        .addButton(StringId::Options, [] {})
+        .addButton(StringId::Options, [this] { app.pushState<AppStateOptions>(container, *settings, false); })
         .addButton(StringId::HowToPlay, [] {})
         .addButton(StringId::CardGallery, [] {})
         .addButton(

@@ -3,6 +3,7 @@
 #include "screens/AppStateLevelSelect.hpp"
 #include "screens/AppStateMainMenu.hpp"
 #include "screens/AppStateMessage.hpp"
+#include "screens/AppStateOptions.hpp"
 #include "screens/AppStatePreGame.hpp"
 
 #include <gtest/gtest.h>
@@ -170,8 +171,13 @@ TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
     const std::string menuTrack = container->musicPlayer.getCurrentTrack();
     const std::uint64_t started = MusicPlayer::getTrackCounter();
 
-    // Leaving the scenario list for the main menu keeps the menu track.
+    // Leaving the scenario list or the options for the main menu keeps the
+    // menu track.
     holdBack(1);
+    clickButton("options");
+    ASSERT_NE(top<AppStateOptions>(), nullptr);
+    holdBack(1);
+    ASSERT_NE(top<AppStateMainMenu>(), nullptr);
     EXPECT_EQ(container->musicPlayer.getCurrentTrack(), menuTrack);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started);
 

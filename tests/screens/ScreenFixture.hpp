@@ -127,9 +127,13 @@ protected:
         ADD_FAILURE() << "no button \"" << caption << "\"";
     }
 
-    // Holds the Back key (Escape) through `frames` frames.
+    // A fresh press of the Back key (Escape), held through `frames` frames.
+    // A frame with the key up comes first: a press counts only after the
+    // screen has seen the key released.
     void holdBack(int frames)
     {
+        devices.keys.clear();
+        runFrames(1);
         devices.keys = {sf::Keyboard::Escape};
         runFrames(frames);
         devices.keys.clear();
