@@ -1,8 +1,10 @@
 #include "ScreenFixture.hpp"
 #include "game/CardDatabase.hpp"
+#include "platform/AtomicFile.hpp"
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStatePreGame.hpp"
+#include "services/SettingsFile.hpp"
 #include "services/VirtualScreenSize.hpp"
 #include "support/ScriptedBoard.hpp"
 
@@ -301,22 +303,25 @@ TEST_F(PlayScreenTest, AWinIsRecordedOnceAndSavedAtOnce)
 
 TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
 {
+    const std::string oldSettings = settingsToText(stored);
     struct Case
     {
         const char* what;
         std::function<void()> breakTheFolder;
+        // What stands where the settings go afterwards.
+        std::string fileAfter;
     };
     const Case cases[] = {
-        {"a folder stands where the file goes",
-         [this]
+        {"the file cannot be replaced: a folder stands where its new text is written first",
+         [&]
          {
-             std::filesystem::create_directories(settingsFile() / "in-the-way");
-         }},
-        {"a file stands where the folder goes",
-         [this]
-         {
-             std::ofstream(configHome() / "HollowEstateDreads") << "in the way";
-         }},
+             std::filesystem::create_directories(settingsFile().parent_path());
+             std::ofstream(settingsFile()) << oldSettings;
+             std::filesystem::create_directories(platform::temporaryPathFor(settingsFile()) / "in-the-way");
+         },
+         oldSettings},
+        {"the folder cannot be made: a file stands where it goes",
+         [this] { std::ofstream(configHome() / "HollowEstateDreads") << "in the way"; }, ""},
     };
     for (const Case& c : cases)
     {
@@ -326,9 +331,11 @@ TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
         c.breakTheFolder();
         AppStateGame& game = startRun();
         endRunNextFrame(game, true);
+        const std::size_t logged = errorLog().size();
         EXPECT_NO_THROW(runFrames(1));
-        EXPECT_THAT(errorLog(), testing::HasSubstr("Could not save the settings"));
+        EXPECT_THAT(errorLog().substr(logged), testing::HasSubstr("Could not save the settings"));
         EXPECT_TRUE(container->settings.clearedScenarioNames.contains("\"Easy\""));
+        EXPECT_EQ(hedtest::readFile(settingsFile()), c.fileAfter) << "the old file stays whole";
 
         coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
         runFrames(1);
