@@ -78,10 +78,20 @@ protected:
     }
 
     // Runs until the fade-in is over and the first card lies in play.
-    void waitForFirstCard(AppStateGame& game)
+    void waitForFirstCard(AppStateGame& game) { waitForRest(game.getBoard()); }
+
+    // Runs until the board is at rest with a card in play. Each animation is
+    // brought to its end at once: the run takes the same steps, without the
+    // test spinning through the animations' real time.
+    void waitForRest(Board& board)
     {
-        Board& board = game.getBoard();
-        ASSERT_TRUE(runFramesUntil([&] { return board.mainCard && !board.animation; }));
+        ASSERT_TRUE(runFramesUntil(
+            [&]
+            {
+                if (board.animation)
+                    getTimer(*board.animation).elapsed = getTimer(*board.animation).duration;
+                return board.mainCard && !board.animation;
+            }));
     }
 
     // Puts a screen above the play screen that pops at its first input step
@@ -401,7 +411,7 @@ TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
         Board& board = game.getBoard();
         // The pistol fired at the first card.
         dragCard(game, hedtest::at::slot(0), hedtest::at::mainCard);
-        ASSERT_TRUE(runFramesUntil([&] { return board.mainCard && !board.animation; }));
+        waitForRest(board);
         runFrames(1);
         savePicture("board-in-play-" + std::to_string(size.x) + "x" + std::to_string(size.y));
 
