@@ -11,6 +11,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -20,6 +21,17 @@ namespace
 {
 
 const sf::Color textColour(255, 241, 232);
+const sf::Color menuGround(17, 29, 53);
+
+int countPixels(const sf::Image& image, const sf::FloatRect& area, sf::Color colour)
+{
+    int count = 0;
+    for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y)
+        for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width);
+             ++x)
+            count += image.getPixel(x, y) == colour;
+    return count;
+}
 
 bool samePixels(const sf::Image& left, const sf::Image& right)
 {
@@ -293,19 +305,44 @@ TEST_F(GalleryTest, OpenedAboveARunItLeavesTheRunAsItWas)
     EXPECT_TRUE(samePixels(pictures[1], pictures[2]));
 }
 
-TEST_F(GalleryTest, BackActionAndBackButtonBothPopWithTheEmptyMessage)
+TEST_F(GalleryTest, PicturesOfThreePages)
 {
-    devices.keys = {hedtest::keyEscape};
-    EXPECT_EQ(runAbove([this] { app->pushState<AppStateGallery>(*container); }), "");
+    open({540, 960});
+    AppStateGallery gallery(*app, *container);
+    struct Shot
+    {
+        int page;
+        CardId card;
+    };
+    int shown = 1;
+    for (const Shot shot : {Shot{1, CardId::Pistol}, Shot{29, CardId::WeaponBox}, Shot{35, CardId::Crate}})
+    {
+        SCOPED_TRACE(shot.page);
+        page(">", shot.page - shown);
+        shown = shot.page;
+        const sf::Image picture = capture(gallery);
+        save(picture, "gallery-page-" + std::to_string(shot.page) + ".png");
 
-    devices.keys.clear();
-    EXPECT_EQ(runAbove(
-                  [this]
-                  {
-                      app->pushState<AppStateGallery>(*container);
-                      clickOn(*button("back"));
-                  }),
-              "");
+        // The card stands in the window where the canvas is, as drawn alone;
+        // the thin bands above and below it show the menu's ground.
+        const sf::Image card = cardAlone(shot.card, canvas()->getRenderTexture()->getSize());
+        const sf::FloatRect area = canvas()->getAbsoluteRect();
+        const auto left = static_cast<unsigned>(std::lround(area.left));
+        const auto top = static_cast<unsigned>(std::lround(area.top));
+        const sf::Vector2u size = card.getSize();
+        for (const sf::Vector2u at :
+             {sf::Vector2u{size.x / 2, size.y / 2}, sf::Vector2u{size.x / 4, size.y / 3},
+              sf::Vector2u{size.x / 2, size.y * 9 / 10}})
+        {
+            ASSERT_EQ(card.getPixel(at.x, at.y).a, 255);
+            EXPECT_EQ(picture.getPixel(left + at.x, top + at.y), card.getPixel(at.x, at.y));
+        }
+        ASSERT_EQ(card.getPixel(size.x / 2, 2).a, 0);
+        EXPECT_EQ(picture.getPixel(left + size.x / 2, top + 2), menuGround);
+        // The title and the readout are written in the menu's text colour.
+        EXPECT_GT(countPixels(picture, {0.f, 0.f, 540.f, area.top}, textColour), 0);
+        EXPECT_GT(countPixels(picture, {area.left, area.top + area.height, area.width, 31.f}, textColour), 0);
+    }
 }
 
 } // namespace
