@@ -23,16 +23,6 @@ namespace
 const sf::Color textColour(255, 241, 232);
 const sf::Color menuGround(17, 29, 53);
 
-int countPixels(const sf::Image& image, const sf::FloatRect& area, sf::Color colour)
-{
-    int count = 0;
-    for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y)
-        for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width);
-             ++x)
-            count += image.getPixel(x, y) == colour;
-    return count;
-}
-
 bool samePixels(const sf::Image& left, const sf::Image& right)
 {
     const sf::Vector2u size = left.getSize();
@@ -43,22 +33,6 @@ bool samePixels(const sf::Image& left, const sf::Image& right)
 class GalleryTest : public hedtest::ScreenFixture
 {
 protected:
-    gui::Button::Ptr button(const std::string& text)
-    {
-        const auto found =
-            findWidgets<gui::Button>([&](const gui::Button& b) { return b.getText() == text; });
-        EXPECT_EQ(found.size(), 1u) << text;
-        return found.at(0);
-    }
-
-    std::string pageReadout()
-    {
-        const auto found = findWidgets<gui::Label>(
-            [](const gui::Label& label) { return label.getText().find(" / ") != std::string::npos; });
-        EXPECT_EQ(found.size(), 1u);
-        return found.at(0)->getText();
-    }
-
     gui::CanvasSFML::Ptr canvas()
     {
         const auto found = findWidgets<gui::CanvasSFML>();
@@ -106,7 +80,7 @@ protected:
 
     void page(const std::string& arrow, int times)
     {
-        const gui::Button::Ptr target = button(arrow);
+        const gui::Button::Ptr target = buttonWithText(arrow);
         for (int i = 0; i < times; ++i)
             clickOn(*target);
     }
@@ -151,13 +125,9 @@ TEST_F(GalleryTest, PageTwentyNineShowsTheWeaponBoxWithItsThreeTextLines)
     const float left = (static_cast<float>(drawn.getSize().x) - CARD_SIZE.x * unit) / 2.f;
     const auto textPixels = [&](int line)
     {
-        int count = 0;
-        const float top = (76.f + 6.f * static_cast<float>(line)) * unit;
-        for (auto y = static_cast<unsigned>(top); y < static_cast<unsigned>(top + 5.f * unit); ++y)
-            for (auto x = static_cast<unsigned>(left + 5.f * unit);
-                 x < static_cast<unsigned>(left + 70.f * unit); ++x)
-                count += drawn.getPixel(x, y) == textColour;
-        return count;
+        const sf::FloatRect band(left + 5.f * unit, (76.f + 6.f * static_cast<float>(line)) * unit,
+                                 65.f * unit, 5.f * unit);
+        return guitest::countPixels(drawn, band, textColour);
     };
     for (int line = 0; line < 3; ++line)
         EXPECT_GT(textPixels(line), 0) << "line " << line;
@@ -238,10 +208,7 @@ public:
     void render() override
     {
         view.render();
-        sf::Texture picture;
-        picture.create(app.window.renderWindow.getSize().x, app.window.renderWindow.getSize().y);
-        picture.update(app.window.renderWindow);
-        pictures.push_back(picture.copyToImage());
+        pictures.push_back(guitest::captureWindow(app.window.renderWindow));
     }
     void onUncovered(const std::string& message) override { uncoveredWith = message; }
 
@@ -285,7 +252,7 @@ TEST_F(GalleryTest, OpenedAboveARunItLeavesTheRunAsItWas)
             // Page on a while, then leave with Back.
             page(">", 30);
             page("<", 3);
-            devices.keys = {hedtest::keyEscape};
+            devices.keys = {hedtest::keyBack};
         },
         uncoveredWith, pictures);
     app->run();
@@ -340,8 +307,10 @@ TEST_F(GalleryTest, PicturesOfThreePages)
         ASSERT_EQ(card.getPixel(size.x / 2, 2).a, 0);
         EXPECT_EQ(picture.getPixel(left + size.x / 2, top + 2), menuGround);
         // The title and the readout are written in the menu's text colour.
-        EXPECT_GT(countPixels(picture, {0.f, 0.f, 540.f, area.top}, textColour), 0);
-        EXPECT_GT(countPixels(picture, {area.left, area.top + area.height, area.width, 31.f}, textColour), 0);
+        EXPECT_GT(guitest::countPixels(picture, {0.f, 0.f, 540.f, area.top}, textColour), 0);
+        EXPECT_GT(
+            guitest::countPixels(picture, {area.left, area.top + area.height, area.width, 31.f}, textColour),
+            0);
     }
 }
 

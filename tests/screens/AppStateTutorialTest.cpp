@@ -49,22 +49,6 @@ protected:
         return widget;
     }
 
-    gui::Button::Ptr button(const std::string& text)
-    {
-        const auto found =
-            findWidgets<gui::Button>([&](const gui::Button& b) { return b.getText() == text; });
-        EXPECT_EQ(found.size(), 1u) << text;
-        return found.at(0);
-    }
-
-    std::string pageReadout()
-    {
-        const auto found = findWidgets<gui::Label>(
-            [](const gui::Label& label) { return label.getText().find(" / ") != std::string::npos; });
-        EXPECT_EQ(found.size(), 1u);
-        return found.at(0)->getText();
-    }
-
     // The page shown: its readout, picture and text in the current language.
     void expectPage(std::size_t index)
     {
@@ -98,30 +82,34 @@ TEST_F(TutorialTest, NinePagesInTheirOrderWithTheirTextsInEachLanguage)
         SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(language));
         container->strings.language = language;
         AppStateTutorial tutorial(*app, *container);
-        EXPECT_TRUE(findWidgets<gui::Label>(
-                        [&](const gui::Label& label)
-                        { return label.getText() == container->strings.get(StringId::HowToPlay); })
-                        .size() == 1);
+        const std::string title = container->strings.get(StringId::HowToPlay);
+        EXPECT_EQ(
+            findWidgets<gui::Label>([&](const gui::Label& label) { return label.getText() == title; }).size(),
+            1u);
 
         for (std::size_t index = 0; index < hintPages.size(); ++index)
         {
             expectPage(index);
-            if (language == Language::English && index == 6)
-                EXPECT_EQ(
-                    named<gui::Label>("DescriptionLabel")->getText(),
-                    "diamonds indicate weapon power, effectivity of healing items, and both lives and power "
-                    "of monsters. damaging a monster will reduce the damage it can deal!");
-            if (language == Language::English && index == 8)
-                EXPECT_EQ(named<gui::Label>("DescriptionLabel")->getText(),
-                          "find and use the vaccine on yourself to cure the infection!");
+            const std::string text = named<gui::Label>("DescriptionLabel")->getText();
             if (language != Language::English)
-                EXPECT_NE(named<gui::Label>("DescriptionLabel")->getText(),
-                          TranslationTable(Language::English).get(hintPages[index].text));
-            clickOn(*button(">"));
+            {
+                EXPECT_NE(text, TranslationTable(Language::English).get(hintPages[index].text));
+            }
+            else if (index == 6)
+            {
+                EXPECT_EQ(text,
+                          "diamonds indicate weapon power, effectivity of healing items, and both lives and "
+                          "power of monsters. damaging a monster will reduce the damage it can deal!");
+            }
+            else if (index == 8)
+            {
+                EXPECT_EQ(text, "find and use the vaccine on yourself to cure the infection!");
+            }
+            clickOn(*buttonWithText(">"));
         }
         // Past the last page comes the first, and before the first the last.
         expectPage(0);
-        clickOn(*button("<"));
+        clickOn(*buttonWithText("<"));
         expectPage(8);
     }
 }
@@ -190,7 +178,7 @@ TEST_F(TutorialTest, PicturesOfTheFirstAndLastPagesInEnglishAndCzech)
         {
             SCOPED_TRACE(testing::Message() << suffix << " page " << page);
             if (page == 9)
-                clickOn(*button("<"));
+                clickOn(*buttonWithText("<"));
             const std::string name = "tutorial-page-" + std::to_string(page) + "-" + suffix;
             const sf::Image picture = capture(tutorial);
             save(picture, name + ".png");
@@ -214,11 +202,7 @@ TEST_F(TutorialTest, PicturesOfTheFirstAndLastPagesInEnglishAndCzech)
             EXPECT_EQ(picture.getPixel(right - 1, middle), pictureEdge);
             EXPECT_EQ(picture.getPixel(right, middle), border);
             EXPECT_EQ(picture.getPixel(right + 1, middle), ground);
-            int lettering = 0;
-            for (unsigned py = x(text.top); py < x(text.top + text.height); ++py)
-                for (unsigned px = x(text.left); px < x(text.left + text.width); ++px)
-                    lettering += picture.getPixel(px, py) == textColour;
-            EXPECT_GT(lettering, 100);
+            EXPECT_GT(guitest::countPixels(picture, text, textColour), 100);
         }
     }
     // The languages differ in the text only.

@@ -48,7 +48,7 @@ TEST_F(BrowsingScreensBackTest, BackActionAndBackButtonPopWithTheEmptyMessage)
             SCOPED_TRACE(static_cast<int>(leave));
             devices.keys.clear();
             if (leave == Leave::BackAction)
-                devices.keys = {hedtest::keyEscape};
+                devices.keys = {hedtest::keyBack};
             const auto uncoveredWith = runAbove(
                 [&]
                 {

@@ -8,18 +8,22 @@
 #include "framework/AppState.hpp"
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
+#include "gui/Button.hpp"
 #include "gui/Container.hpp"
+#include "gui/GuiTestSupport.hpp"
+#include "gui/Label.hpp"
 #include "gui/Widget.hpp"
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/InputController.hpp"
 #include "services/MenuInput.hpp"
 #include "support/FakeInputDevices.hpp"
+#include "support/StackBottom.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,8 +37,8 @@
 namespace hedtest
 {
 
-// Key code of Escape, the default binding of the Back action.
-inline constexpr int keyEscape = 36;
+// The key of the Back action in the default bindings.
+inline constexpr int keyBack = sf::Keyboard::Escape;
 
 // Every widget of type T below `parent`, depth first, that `accept` takes.
 template <typename T>
@@ -54,25 +58,6 @@ std::vector<std::shared_ptr<T>> findWidgets(const gui::Container& parent,
     }
     return found;
 }
-
-// The screen at the bottom of a test's stack: notes the message it is
-// uncovered with and ends the run.
-class StackBottom : public yiv::AppState
-{
-public:
-    StackBottom(yiv::Application& app, std::optional<std::string>& uncoveredWith)
-        : AppState(app, sf::Color::Black), uncoveredWith(uncoveredWith)
-    {
-    }
-    void handleInput() override {}
-    void onUncovered(const std::string& message) override
-    {
-        uncoveredWith = message;
-        app.requestExit();
-    }
-
-    std::optional<std::string>& uncoveredWith;
-};
 
 // A widget that draws nothing and ends the run once the GUI has been drawn
 // `frameLimit` times: a screen test that waits for a pop which never comes
@@ -134,12 +119,9 @@ protected:
         const sf::Vector2f size(target.getSize());
         target.setView(sf::View(size / 2.f, size));
         screen.render();
-        sf::Texture picture;
-        if (!picture.create(target.getSize().x, target.getSize().y))
-            throw std::runtime_error("cannot capture the window");
-        picture.update(target);
+        const sf::Image picture = guitest::captureWindow(target);
         target.display();
-        return picture.copyToImage();
+        return picture;
     }
 
     // Saves a picture under test-output/ for review.
@@ -156,6 +138,26 @@ protected:
     {
         const sf::FloatRect rect = widget.getAbsoluteRect();
         clickAt(container->gui, {rect.left + rect.width / 2, rect.top + rect.height / 2});
+    }
+
+    // The one button with that caption.
+    gui::Button::Ptr buttonWithText(const std::string& text)
+    {
+        const auto found =
+            findWidgets<gui::Button>([&](const gui::Button& button) { return button.getText() == text; });
+        if (found.size() != 1)
+            throw std::runtime_error(std::to_string(found.size()) + " buttons read '" + text + "'");
+        return found.front();
+    }
+
+    // The text of a carousel's page readout ("3 / 9"), the one label that has " / " in it.
+    std::string pageReadout()
+    {
+        const auto found = findWidgets<gui::Label>(
+            [](const gui::Label& label) { return label.getText().find(" / ") != std::string::npos; });
+        if (found.size() != 1)
+            throw std::runtime_error(std::to_string(found.size()) + " page readouts");
+        return found.front()->getText();
     }
 
     // Every widget of type T in the GUI that `accept` takes.
