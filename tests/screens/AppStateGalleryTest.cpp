@@ -5,7 +5,7 @@
 #include "gui/Button.hpp"
 #include "gui/CanvasSFML.hpp"
 #include "gui/Label.hpp"
-#include "support/ScreenFixture.hpp"
+#include "support/ScreenTestFixture.hpp"
 #include "support/ScriptedBoard.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -30,14 +30,22 @@ bool samePixels(const sf::Image& left, const sf::Image& right)
            std::memcmp(left.getPixelsPtr(), right.getPixelsPtr(), std::size_t{4} * size.x * size.y) == 0;
 }
 
-class GalleryTest : public hedtest::ScreenFixture
+class GalleryTest : public hedtest::ScreenTestFixture
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTestFixture::SetUp();
+        if (!IsSkipped())
+            open({480, 640});
+    }
+
     gui::CanvasSFML::Ptr canvas()
     {
-        const auto found = findWidgets<gui::CanvasSFML>();
-        EXPECT_EQ(found.size(), 1u);
-        return found.at(0);
+        auto found = findWidget<gui::CanvasSFML>();
+        if (!found)
+            throw std::runtime_error("the gallery shows no canvas");
+        return found;
     }
 
     // What the canvas holds after the screen drew one frame.
@@ -54,8 +62,8 @@ protected:
     sf::Image cardAlone(CardId id, sf::Vector2u size)
     {
         if (!referenceView)
-            referenceView = std::make_unique<GameView>(*window, container->resourceManager, referenceBoard,
-                                                       container->settings, container->touchControls);
+            referenceView = std::make_unique<GameView>(*window, container().resourceManager, referenceBoard,
+                                                       container().settings, container().touchControls);
         sf::RenderTexture target;
         if (!target.create(size.x, size.y))
             throw std::runtime_error("cannot make the reference target");
@@ -80,9 +88,9 @@ protected:
 
     void page(const std::string& arrow, int times)
     {
-        const gui::Button::Ptr target = buttonWithText(arrow);
+        const gui::Button::Ptr target = findButton(arrow);
         for (int i = 0; i < times; ++i)
-            clickOn(*target);
+            click(target);
     }
 
     const Board referenceBoard;
@@ -91,7 +99,7 @@ protected:
 
 TEST_F(GalleryTest, OpensOnThePistolAndPagesWrapAtBothEnds)
 {
-    AppStateGallery gallery(*app, *container);
+    AppStateGallery gallery(*app, container());
     expectPage(gallery, "1 / 35", CardId::Pistol);
     page("<", 1);
     expectPage(gallery, "35 / 35", CardId::Crate);
@@ -101,7 +109,7 @@ TEST_F(GalleryTest, OpensOnThePistolAndPagesWrapAtBothEnds)
 
 TEST_F(GalleryTest, EveryCardDrawnOverThePreviousOneShowsNothingOfIt)
 {
-    AppStateGallery gallery(*app, *container);
+    AppStateGallery gallery(*app, container());
     for (int id = 1; id <= 35; ++id)
     {
         expectPage(gallery, std::to_string(id) + " / 35", static_cast<CardId>(id), 1);
@@ -111,7 +119,7 @@ TEST_F(GalleryTest, EveryCardDrawnOverThePreviousOneShowsNothingOfIt)
 
 TEST_F(GalleryTest, PageTwentyNineShowsTheWeaponBoxWithItsThreeTextLines)
 {
-    AppStateGallery gallery(*app, *container);
+    AppStateGallery gallery(*app, container());
     page(">", 28);
     expectPage(gallery, "29 / 35", CardId::WeaponBox);
 
@@ -147,7 +155,7 @@ TEST_F(GalleryTest, TheCardIsLetterboxedIntoCanvasesOfEitherShape)
     {
         SCOPED_TRACE(testing::Message() << c.window.x << " x " << c.window.y);
         open(c.window);
-        AppStateGallery gallery(*app, *container);
+        AppStateGallery gallery(*app, container());
         const sf::Image drawn = drawnCard(gallery);
         const sf::Vector2u size = drawn.getSize();
         const float ratio = static_cast<float>(size.x) / static_cast<float>(size.y);
@@ -246,13 +254,13 @@ TEST_F(GalleryTest, OpenedAboveARunItLeavesTheRunAsItWas)
     std::optional<std::string> uncoveredWith;
     std::vector<sf::Image> pictures;
     app->pushState<RunStandIn>(
-        *container, board,
+        container(), board,
         [this]
         {
             // Page on a while, then leave with Back.
             page(">", 30);
             page("<", 3);
-            devices.keys = {hedtest::keyBack};
+            devices.keys = {sf::Keyboard::Escape};
         },
         uncoveredWith, pictures);
     app->run();
@@ -275,7 +283,7 @@ TEST_F(GalleryTest, OpenedAboveARunItLeavesTheRunAsItWas)
 TEST_F(GalleryTest, PicturesOfThreePages)
 {
     open({540, 960});
-    AppStateGallery gallery(*app, *container);
+    AppStateGallery gallery(*app, container());
     struct Shot
     {
         int page;
@@ -288,7 +296,7 @@ TEST_F(GalleryTest, PicturesOfThreePages)
         page(">", shot.page - shown);
         shown = shot.page;
         const sf::Image picture = capture(gallery);
-        save(picture, "gallery-page-" + std::to_string(shot.page) + ".png");
+        savePicture(picture, "gallery-page-" + std::to_string(shot.page) + ".png");
 
         // The card stands in the window where the canvas is, as drawn alone;
         // the thin bands above and below it show the menu's ground.

@@ -5,7 +5,7 @@
 #include "gui/Label.hpp"
 #include "gui/Panel.hpp"
 #include "gui/Texture.hpp"
-#include "support/ScreenFixture.hpp"
+#include "support/ScreenTestFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,21 @@ const std::array<HintPage, 9> hintPages{{
     {"vaccine.png", StringId::TutorialVaccine},
 }};
 
-class TutorialTest : public hedtest::ScreenFixture
+class TutorialTest : public hedtest::ScreenTestFixture
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTestFixture::SetUp();
+        if (!IsSkipped())
+            open(windowSize);
+    }
+
+    static inline const sf::Vector2u windowSize{480, 640};
+
     template <typename T> std::shared_ptr<T> named(const std::string& name)
     {
-        auto widget = container->gui.get<T>(name);
+        auto widget = container().gui.get<T>(name);
         EXPECT_TRUE(widget) << name;
         return widget;
     }
@@ -55,9 +64,9 @@ protected:
         SCOPED_TRACE(testing::Message() << "page " << index + 1);
         EXPECT_EQ(pageReadout(), std::to_string(index + 1) + " / 9");
         EXPECT_TRUE(named<gui::Panel>("ImagePanel")->getRenderer()->getTextureBackground() ==
-                    container->resourceManager.get<gui::Texture>(hintPages[index].picture));
+                    container().resourceManager.get<gui::Texture>(hintPages[index].picture));
         EXPECT_EQ(named<gui::Label>("DescriptionLabel")->getText(),
-                  container->strings.get(hintPages[index].text));
+                  container().strings.get(hintPages[index].text));
     }
 
     // The tree, linked file by file into a folder of the test's own, without `leftOut`.
@@ -80,12 +89,11 @@ TEST_F(TutorialTest, NinePagesInTheirOrderWithTheirTextsInEachLanguage)
     for (const Language language : {Language::English, Language::Czech, Language::Polish})
     {
         SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(language));
-        container->strings.language = language;
-        AppStateTutorial tutorial(*app, *container);
-        const std::string title = container->strings.get(StringId::HowToPlay);
-        EXPECT_EQ(
-            findWidgets<gui::Label>([&](const gui::Label& label) { return label.getText() == title; }).size(),
-            1u);
+        container().strings.language = language;
+        AppStateTutorial tutorial(*app, container());
+        const std::string title = container().strings.get(StringId::HowToPlay);
+        EXPECT_TRUE(
+            findWidget<gui::Label>([&](const gui::Label& label) { return label.getText() == title; }));
 
         for (std::size_t index = 0; index < hintPages.size(); ++index)
         {
@@ -105,11 +113,11 @@ TEST_F(TutorialTest, NinePagesInTheirOrderWithTheirTextsInEachLanguage)
             {
                 EXPECT_EQ(text, "find and use the vaccine on yourself to cure the infection!");
             }
-            clickOn(*buttonWithText(">"));
+            click(findButton(">"));
         }
         // Past the last page comes the first, and before the first the last.
         expectPage(0);
-        clickOn(*buttonWithText("<"));
+        click(findButton("<"));
         expectPage(8);
     }
 }
@@ -122,13 +130,13 @@ TEST_F(TutorialTest, PictureKeepsItsProportionAboveFourRowsOfText)
     {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         open(size);
-        AppStateTutorial tutorial(*app, *container);
+        AppStateTutorial tutorial(*app, container());
         const auto label = named<gui::Label>("DescriptionLabel");
         const auto picture = named<gui::Panel>("ImagePanel");
         const sf::FloatRect page = label->getParent()->getAbsoluteRect();
         const sf::FloatRect text = label->getAbsoluteRect();
         const sf::FloatRect image = picture->getAbsoluteRect();
-        const float row = static_cast<float>(container->sizer.getRowHeight());
+        const float row = static_cast<float>(container().sizer.getRowHeight());
 
         EXPECT_FLOAT_EQ(text.height, 4 * row);
         EXPECT_FLOAT_EQ(text.width, page.width);
@@ -145,10 +153,10 @@ TEST_F(TutorialTest, PictureKeepsItsProportionAboveFourRowsOfText)
 
 TEST_F(TutorialTest, AMissingFirstPictureStopsTheScreen)
 {
-    open(defaultResolution, {}, assetTreeWithout("skip.png"));
+    open(windowSize, {}, assetTreeWithout("skip.png"));
     try
     {
-        AppStateTutorial tutorial(*app, *container);
+        AppStateTutorial tutorial(*app, container());
         ADD_FAILURE() << "built without its first picture";
     }
     catch (const yiv::Exception& exception)
@@ -172,16 +180,16 @@ TEST_F(TutorialTest, PicturesOfTheFirstAndLastPagesInEnglishAndCzech)
     for (const auto& [language, suffix] :
          {std::pair{Language::English, "en"}, std::pair{Language::Czech, "cs"}})
     {
-        container->strings.language = language;
-        AppStateTutorial tutorial(*app, *container);
+        container().strings.language = language;
+        AppStateTutorial tutorial(*app, container());
         for (const int page : {1, 9})
         {
             SCOPED_TRACE(testing::Message() << suffix << " page " << page);
             if (page == 9)
-                clickOn(*buttonWithText("<"));
+                click(findButton("<"));
             const std::string name = "tutorial-page-" + std::to_string(page) + "-" + suffix;
             const sf::Image picture = capture(tutorial);
-            save(picture, name + ".png");
+            savePicture(picture, name + ".png");
             pictures[name] = picture;
 
             // The picture in its light frame with its own dark blue edge

@@ -2,67 +2,67 @@
 // action and the back button in the corner both pop them with the empty
 // message; without either they stay.
 
-#include "gui/Button.hpp"
 #include "screens/AppStateGallery.hpp"
 #include "screens/AppStateTutorial.hpp"
-#include "support/ScreenFixture.hpp"
+#include "support/ScreenTestFixture.hpp"
 
+#include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 #include <string>
 
 namespace
 {
 
-class BrowsingScreensBackTest : public hedtest::ScreenFixture
+enum class Leave
 {
-protected:
-    void clickBackButton()
-    {
-        const auto found =
-            findWidgets<gui::Button>([](const gui::Button& button) { return button.getText() == "back"; });
-        ASSERT_EQ(found.size(), 1u);
-        clickOn(*found.front());
-    }
+    BackAction,
+    BackButton,
+    Stay
 };
 
-TEST_F(BrowsingScreensBackTest, BackActionAndBackButtonPopWithTheEmptyMessage)
+class BrowsingScreensBackTest : public hedtest::ScreenTestFixture
 {
-    const std::function<void(yiv::Application&, DependencyContainer&)> screens[] = {
-        [](yiv::Application& app, DependencyContainer& services)
-        { app.pushState<AppStateGallery>(services); },
-        [](yiv::Application& app, DependencyContainer& services)
-        { app.pushState<AppStateTutorial>(services); },
-    };
-    enum class Leave
+protected:
+    template <typename Screen> void expectLeaving()
     {
-        BackAction,
-        BackButton,
-        Not
-    };
-    for (const auto& push : screens)
-    {
-        for (const Leave leave : {Leave::BackAction, Leave::BackButton, Leave::Not})
+        open({480, 640});
+        for (const Leave leave : {Leave::BackAction, Leave::BackButton, Leave::Stay})
         {
             SCOPED_TRACE(static_cast<int>(leave));
             devices.keys.clear();
             if (leave == Leave::BackAction)
-                devices.keys = {hedtest::keyBack};
-            const auto uncoveredWith = runAbove(
-                [&]
+                devices.keys = {sf::Keyboard::Escape};
+            runScreen<Screen>(
+                3,
+                [&](int frame)
                 {
-                    push(*app, *container);
-                    if (leave == Leave::BackButton)
-                        clickBackButton();
+                    if (leave == Leave::BackButton && frame == 2)
+                        click(findButton("back"));
                 },
-                10);
-            if (leave == Leave::Not)
-                EXPECT_EQ(uncoveredWith, std::nullopt);
+                container());
+            if (leave == Leave::Stay)
+            {
+                EXPECT_EQ(poppedWith, std::nullopt);
+            }
             else
-                EXPECT_EQ(uncoveredWith, "");
+            {
+                EXPECT_EQ(poppedWith, "");
+                EXPECT_EQ(framesRun, leave == Leave::BackAction ? 1 : 2);
+            }
         }
     }
+};
+
+TEST_F(BrowsingScreensBackTest, Gallery)
+{
+    expectLeaving<AppStateGallery>();
+}
+
+TEST_F(BrowsingScreensBackTest, HowToPlayPages)
+{
+    expectLeaving<AppStateTutorial>();
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "services/DependencyContainer.hpp"
 #include "services/WidgetBuilder.hpp"
 #include "support/FakeInputDevices.hpp"
-#include "support/StackBottom.hpp"
+#include "support/PopRecorder.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -94,7 +94,7 @@ protected:
     // Runs a menu above another screen until it is popped or its frames are up.
     void runMenu(bool disableBack, std::function<void(int)> beforeInput = {})
     {
-        app.pushState<hedtest::StackBottom>(uncoveredWith);
+        app.pushState<hedtest::PopRecorder>(uncoveredWith);
         app.pushState<Menu>(*container, disableBack, frames, std::move(beforeInput));
         app.run();
     }
