@@ -1,7 +1,9 @@
 #include "screens/AppStateGame.hpp"
 
 #include "framework/Application.hpp"
+#include "screens/AppStateGallery.hpp"
 #include "screens/AppStateMessage.hpp"
+#include "screens/AppStateTutorial.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/MenuInput.hpp"
 #include "services/SettingsFile.hpp"
@@ -35,11 +37,9 @@ void AppStateGame::handleInput()
     {
     }
     else if (input.isTutorialButtonPressed())
-    {
-    }
+        app.pushState<AppStateTutorial>(container);
     else if (input.isGalleryButtonPressed())
-    {
-    }
+        app.pushState<AppStateGallery>(container);
 
     container.cursor.update(app.time, settings.input.cursorSpeed);
 

@@ -1,8 +1,10 @@
 #include "screens/AppStateMainMenu.hpp"
 
 #include "framework/Application.hpp"
+#include "screens/AppStateGallery.hpp"
 #include "screens/AppStateLevelSelect.hpp"
 #include "screens/AppStateOptions.hpp"
+#include "screens/AppStateTutorial.hpp"
 #include "services/ButtonListBuilder.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/LayoutBuilder.hpp"
@@ -51,8 +53,8 @@ void AppStateMainMenu::buildLayout()
     ButtonListBuilder buttons(container.strings, container.sizer, resources);
     buttons.addButton(StringId::Play, [this] { app.pushState<AppStateLevelSelect>(container, *settings); })
         .addButton(StringId::Options, [this] { app.pushState<AppStateOptions>(container, *settings, false); })
-        .addButton(StringId::HowToPlay, [] {})
-        .addButton(StringId::CardGallery, [] {})
+        .addButton(StringId::HowToPlay, [this] { app.pushState<AppStateTutorial>(container); })
+        .addButton(StringId::CardGallery, [this] { app.pushState<AppStateGallery>(container); })
         .addButton(
             StringId::Exit, [this] { app.requestExit(); }, false, "MainMenu_Button_Exit");
 

@@ -1,15 +1,19 @@
 #include "ScreenFixture.hpp"
+#include "screens/AppStateGallery.hpp"
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateLevelSelect.hpp"
 #include "screens/AppStateMainMenu.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStateOptions.hpp"
 #include "screens/AppStatePreGame.hpp"
+#include "screens/AppStateTutorial.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -171,13 +175,34 @@ TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
     const std::string menuTrack = container->musicPlayer.getCurrentTrack();
     const std::uint64_t started = MusicPlayer::getTrackCounter();
 
-    // Leaving the scenario list or the options for the main menu keeps the
-    // menu track.
+    // Leaving the scenario list, the options, the how-to-play pages or the
+    // gallery for the main menu keeps the menu track.
     holdBack(1);
-    clickButton("options");
-    ASSERT_NE(top<AppStateOptions>(), nullptr);
-    holdBack(1);
-    ASSERT_NE(top<AppStateMainMenu>(), nullptr);
+    const std::pair<const char*, std::function<bool()>> others[] = {
+        {"options",
+         [this]
+         {
+             return top<AppStateOptions>() != nullptr;
+         }},
+        {"how to play",
+         [this]
+         {
+             return top<AppStateTutorial>() != nullptr;
+         }},
+        {"card gallery",
+         [this]
+         {
+             return top<AppStateGallery>() != nullptr;
+         }},
+    };
+    for (const auto& [caption, opened] : others)
+    {
+        SCOPED_TRACE(caption);
+        clickButton(caption);
+        ASSERT_TRUE(opened());
+        holdBack(1);
+        ASSERT_NE(top<AppStateMainMenu>(), nullptr);
+    }
     EXPECT_EQ(container->musicPlayer.getCurrentTrack(), menuTrack);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started);
 

@@ -1,9 +1,11 @@
 #include "ScreenFixture.hpp"
 #include "game/CardDatabase.hpp"
 #include "platform/AtomicFile.hpp"
+#include "screens/AppStateGallery.hpp"
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStatePreGame.hpp"
+#include "screens/AppStateTutorial.hpp"
 #include "services/SettingsFile.hpp"
 #include "services/VirtualScreenSize.hpp"
 #include "support/ScriptedBoard.hpp"
@@ -397,6 +399,48 @@ TEST_F(PlayScreenTest, ClosingTheWindowEndsTheProgramAfterTheFrame)
     EXPECT_EQ(app->stateCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(settingsFile()))
         << "the entry function saves at exit, not the screen";
+}
+
+TEST_F(PlayScreenTest, TheTouchButtonsOpenTheirScreensAndTheRunWaitsBelow)
+{
+    struct Case
+    {
+        TouchControls::Index button;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {TouchControls::TutorialButton,
+         [this]
+         {
+             return top<AppStateTutorial>() != nullptr;
+         }},
+        {TouchControls::GalleryButton,
+         [this]
+         {
+             return top<AppStateGallery>() != nullptr;
+         }},
+    };
+    AppStateGame& game = startRun();
+    waitForFirstCard(game);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        // A click on the button: the mouse is finger 0.
+        const sf::Vector2f centre = container->touchControls.getControls()[c.button].area.position;
+        game.handleWindowEvent(mouseButton(sf::Event::MouseButtonPressed, sf::Mouse::Left, centre));
+        game.handleWindowEvent(mouseButton(sf::Event::MouseButtonReleased, sf::Mouse::Left, centre));
+        runFrames(1);
+        ASSERT_TRUE(c.opened());
+        // Covered, the run stands still: an animation started now has not
+        // moved when the screen above leaves.
+        game.getBoard().animation = FadeInAnimation{};
+        runFrames(3);
+        holdBack(1);
+        ASSERT_EQ(top<AppStateGame>(), &game);
+        EXPECT_EQ(getTimer(*game.getBoard().animation).elapsed, 0);
+        EXPECT_EQ(container->touchControls.getStickOffset(), sf::Vector2f());
+        waitForRest(game.getBoard());
+    }
 }
 
 TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
