@@ -28,7 +28,7 @@ const std::vector<std::string> scenarioCaptions = {"easy scenario",      "normal
 class MenuScreensTest : public hedtest::ScreenFixture
 {
 protected:
-    void openMainMenu() { app->pushState<AppStateMainMenu>(*container, container->settings); }
+    void openMainMenu() { app->pushState<AppStateMainMenu>(container(), container().settings); }
 
     // The main menu, then the scenario selection through its play button.
     void openScenarios()
@@ -37,7 +37,7 @@ protected:
         clickButton("play");
     }
 
-    std::vector<bool> checkMarks() const
+    std::vector<bool> checkMarks()
     {
         std::vector<bool> marks;
         for (const hedtest::MenuButton& entry : menuButtons())
@@ -50,8 +50,8 @@ TEST_F(MenuScreensTest, TheMainMenuOffersItsFiveButtonsAndStartsTheMenuMusic)
 {
     openMainMenu();
     EXPECT_EQ(captions(), mainMenuCaptions);
-    EXPECT_EQ(container->gui.get<gui::Button>("MainMenu_Button_Exit"), menuButtons().back().button);
-    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Menu);
+    EXPECT_EQ(container().gui.get<gui::Button>("MainMenu_Button_Exit"), menuButtons().back().button);
+    EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Menu);
 
     holdBack(3);
     EXPECT_NE(top<AppStateMainMenu>(), nullptr) << "Back does nothing on the main menu";
@@ -76,7 +76,7 @@ TEST_F(MenuScreensTest, TheMainMenuSpeaksTheLanguageOfTheTextsWhenRebuilt)
     for (const Case c : {Case{Language::English, "english", "play"}, Case{Language::Czech, "czech", "hrat"},
                          Case{Language::Polish, "polish", "graj"}})
     {
-        container->strings.language = c.language;
+        container().strings.language = c.language;
         app->topState()->onUncovered("");
         runFrames(1);
         EXPECT_EQ(captions().front(), c.play);
@@ -100,8 +100,8 @@ TEST_F(MenuScreensTest, ScenarioButtonsCarryTheCheckMarksOfTheQuotedNames)
     buildStack({1280, 720});
     for (const Case& c : cases)
     {
-        container->settings.clearedScenarioNames = c.cleared;
-        app->pushState<AppStateLevelSelect>(*container, container->settings);
+        container().settings.clearedScenarioNames = c.cleared;
+        app->pushState<AppStateLevelSelect>(container(), container().settings);
         EXPECT_EQ(captions(), scenarioCaptions);
         EXPECT_EQ(checkMarks(), c.marks);
     }
@@ -172,7 +172,7 @@ TEST_F(MenuScreensTest, TheWayBackToTheScenariosShowsANewCheckMarkAndTheWayBackT
 TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
 {
     openScenarios();
-    const std::string menuTrack = container->musicPlayer.getCurrentTrack();
+    const std::string menuTrack = container().musicPlayer.getCurrentTrack();
     const std::uint64_t started = MusicPlayer::getTrackCounter();
 
     // Leaving the scenario list, the options, the how-to-play pages or the
@@ -203,13 +203,13 @@ TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
         holdBack(1);
         ASSERT_NE(top<AppStateMainMenu>(), nullptr);
     }
-    EXPECT_EQ(container->musicPlayer.getCurrentTrack(), menuTrack);
+    EXPECT_EQ(container().musicPlayer.getCurrentTrack(), menuTrack);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started);
 
     clickButton("play");
     clickButton("easy scenario");
     runFrames(1);
-    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Game);
+    EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Game);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started + 1);
 
     std::vector<std::string> uncoveredWith;
@@ -219,7 +219,7 @@ TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
         application.requestPop(appStateMessageText<PopIfNotMenu>());
     };
     runFrames(1);
-    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Menu);
+    EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Menu);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started + 2) << "the next menu track";
 }
 

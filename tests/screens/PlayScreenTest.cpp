@@ -65,7 +65,7 @@ protected:
     {
         top<StubScreen>()->nextInput = [this](yiv::Application& application)
         {
-            application.pushState<AppStatePreGame>(*container, container->settings, Scenario::Easy);
+            application.pushState<AppStatePreGame>(container(), container().settings, Scenario::Easy);
         };
     }
 
@@ -154,7 +154,7 @@ TEST_F(PlayScreenTest, ChoosingAScenarioShowsOneBlackFrameThenTheRunFadingIn)
     const auto* fade = std::get_if<FadeInAnimation>(&*game->getBoard().animation);
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->timer.elapsed, 0) << "drawn in the frame it was pushed, before any step of its own";
-    EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Game);
+    EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Game);
 }
 
 TEST_F(PlayScreenTest, RestartLeavesThePlayScreenAndTheNextFrameStartsAFreshRun)
@@ -232,7 +232,7 @@ TEST_F(PlayScreenTest, ResumingKeepsTheRunAndForgetsTheTouchThatOpenedTheScreenA
     coverAndPopWith("");
     runFrames(1);
     ASSERT_EQ(top<AppStateGame>(), &game);
-    EXPECT_EQ(container->touchControls.getStickOffset(), sf::Vector2f());
+    EXPECT_EQ(container().touchControls.getStickOffset(), sf::Vector2f());
     EXPECT_TRUE(board.drag.has_value()) << "the drop waits for the run's own step";
     EXPECT_EQ(board.drag->position, lastPosition);
 
@@ -302,9 +302,9 @@ TEST_F(PlayScreenTest, AWinIsRecordedOnceAndSavedAtOnce)
         AppStateGame& game = run == 0 ? startRun() : *top<AppStateGame>();
         endRunNextFrame(game, true);
         runFrames(1);
-        const nlohmann::json saved = nlohmann::json::parse(hedtest::readFile(settingsFile()));
+        const nlohmann::json saved = nlohmann::json::parse(hedtest::readFile(settingsPath()));
         EXPECT_EQ(saved["save"]["clearedScenarioNames"], nlohmann::json::array({"\"Easy\""}));
-        EXPECT_EQ(container->settings.clearedScenarioNames, std::set<std::string>{"\"Easy\""});
+        EXPECT_EQ(container().settings.clearedScenarioNames, std::set<std::string>{"\"Easy\""});
         if (run == 0)
         {
             coverAndPopWith(appStateMessageText<RestartGame>());
@@ -327,9 +327,9 @@ TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
         {"the file cannot be replaced: a folder stands where its new text is written first",
          [&]
          {
-             std::filesystem::create_directories(settingsFile().parent_path());
-             std::ofstream(settingsFile()) << oldSettings;
-             std::filesystem::create_directories(platform::temporaryPathFor(settingsFile()) / "in-the-way");
+             std::filesystem::create_directories(settingsPath().parent_path());
+             std::ofstream(settingsPath()) << oldSettings;
+             std::filesystem::create_directories(platform::temporaryPathFor(settingsPath()) / "in-the-way");
          },
          oldSettings},
         {"the folder cannot be made: a file stands where it goes",
@@ -346,8 +346,8 @@ TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
         const std::size_t logged = errorLog().size();
         EXPECT_NO_THROW(runFrames(1));
         EXPECT_THAT(errorLog().substr(logged), testing::HasSubstr("Could not save the settings"));
-        EXPECT_TRUE(container->settings.clearedScenarioNames.contains("\"Easy\""));
-        EXPECT_EQ(hedtest::readFile(settingsFile()), c.fileAfter) << "the old file stays whole";
+        EXPECT_TRUE(container().settings.clearedScenarioNames.contains("\"Easy\""));
+        EXPECT_EQ(hedtest::readFile(settingsPath()), c.fileAfter) << "the old file stays whole";
 
         coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
         runFrames(1);
@@ -363,16 +363,16 @@ TEST_F(PlayScreenTest, ALossSavesNothing)
     endRunNextFrame(game, false);
     runFrames(1);
     EXPECT_TRUE(game.getBoard().gameEnded);
-    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
-    EXPECT_TRUE(container->settings.clearedScenarioNames.empty());
+    EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+    EXPECT_TRUE(container().settings.clearedScenarioNames.empty());
 }
 
 TEST_F(PlayScreenTest, FocusPausesAndResumesTheGameMusicWhileTheRunGoesOn)
 {
     AppStateGame& game = startRun();
-    const std::string track = container->musicPlayer.getCurrentTrack();
+    const std::string track = container().musicPlayer.getCurrentTrack();
     ASSERT_FALSE(track.empty());
-    sf::Music& music = container->resourceManager.get<sf::Music>(track);
+    sf::Music& music = container().resourceManager.get<sf::Music>(track);
     ASSERT_EQ(music.getStatus(), sf::Music::Playing);
 
     sf::Event focus;
@@ -386,7 +386,7 @@ TEST_F(PlayScreenTest, FocusPausesAndResumesTheGameMusicWhileTheRunGoesOn)
     focus.type = sf::Event::GainedFocus;
     game.handleWindowEvent(focus);
     EXPECT_EQ(music.getStatus(), sf::Music::Playing);
-    EXPECT_EQ(container->musicPlayer.getCurrentTrack(), track);
+    EXPECT_EQ(container().musicPlayer.getCurrentTrack(), track);
 }
 
 TEST_F(PlayScreenTest, ClosingTheWindowEndsTheProgramAfterTheFrame)
@@ -397,7 +397,7 @@ TEST_F(PlayScreenTest, ClosingTheWindowEndsTheProgramAfterTheFrame)
     game.handleWindowEvent(closed);
     runFrames(1);
     EXPECT_EQ(app->stateCount(), 0u);
-    EXPECT_FALSE(std::filesystem::exists(settingsFile()))
+    EXPECT_FALSE(std::filesystem::exists(settingsPath()))
         << "the entry function saves at exit, not the screen";
 }
 
@@ -426,7 +426,7 @@ TEST_F(PlayScreenTest, TheTouchButtonsOpenTheirScreensAndTheRunWaitsBelow)
     {
         SCOPED_TRACE(c.button);
         // A click on the button: the mouse is finger 0.
-        const sf::Vector2f centre = container->touchControls.getControls()[c.button].area.position;
+        const sf::Vector2f centre = container().touchControls.getControls()[c.button].area.position;
         game.handleWindowEvent(mouseButton(sf::Event::MouseButtonPressed, sf::Mouse::Left, centre));
         game.handleWindowEvent(mouseButton(sf::Event::MouseButtonReleased, sf::Mouse::Left, centre));
         runFrames(1);
@@ -438,7 +438,7 @@ TEST_F(PlayScreenTest, TheTouchButtonsOpenTheirScreensAndTheRunWaitsBelow)
         holdBack(1);
         ASSERT_EQ(top<AppStateGame>(), &game);
         EXPECT_EQ(getTimer(*game.getBoard().animation).elapsed, 0);
-        EXPECT_EQ(container->touchControls.getStickOffset(), sf::Vector2f());
+        EXPECT_EQ(container().touchControls.getStickOffset(), sf::Vector2f());
         waitForRest(game.getBoard());
     }
 }

@@ -1,32 +1,19 @@
 #pragma once
 
-// The real screen stack as the program builds it, on the generated asset
-// tree: a window, the application with its logs in a working folder of the
-// test's own, the shared services, and a settings folder of the test's own.
+// The shared screen test fixture, stepped one frame at a time: a test pushes
+// the screens it needs, runs frames and looks at the screen on top, and at
+// what the GUI offers as a player would read it.
 
 #include "framework/AppState.hpp"
-#include "framework/Application.hpp"
-#include "framework/Window.hpp"
-#include "gui/Button.hpp"
-#include "gui/Container.hpp"
 #include "gui/Panel.hpp"
 #include "gui/Texture.hpp"
-#include "services/AppSettings_StorageModel.hpp"
-#include "services/DependencyContainer.hpp"
-#include "services/MenuInput.hpp"
-#include "support/FakeInputDevices.hpp"
-#include "support/FileContents.hpp"
-#include "support/ScopedVariable.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScreenTestFixture.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,16 +50,17 @@ struct MenuButton
     bool checked = false;
 };
 
-class ScreenFixture : public ::testing::Test
+class ScreenFixture : public ScreenTestFixture
 {
 protected:
     void SetUp() override
     {
+        ScreenTestFixture::SetUp();
+        if (IsSkipped())
+            return;
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0')
             GTEST_SKIP() << "needs a display";
-        if (!std::filesystem::exists(std::filesystem::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
-            GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
         buildStack(sf::Vector2u(360, 640));
     }
 
@@ -80,63 +68,8 @@ protected:
     // `size` and the other settings from `stored`.
     void buildStack(sf::Vector2u size)
     {
-        container.reset();
-        app.reset();
-        window.reset();
         resolution = size;
-        stored.video.resolution = size;
-        stored.video.fullscreen = false;
-        window = std::make_unique<yiv::Window>(yiv::WindowConfig{size, "screen test", false});
-        app = std::make_unique<yiv::Application>(*window);
-        container = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, stored);
-        // Keys and gamepad come from the test; the cursor keeps its pointer
-        // to the container's controller.
-        container->inputController = InputController(container->settings.bindings, devices);
-        container->inputController.touchControls = &container->touchControls;
-    }
-
-    // Every button of the GUI in the order of the widget tree, which is the
-    // order on screen for a column of buttons.
-    std::vector<MenuButton> menuButtons() const
-    {
-        std::vector<MenuButton> found;
-        collectButtons(container->gui.getRoot().getWidgets(), found);
-        return found;
-    }
-
-    std::vector<std::string> captions() const
-    {
-        std::vector<std::string> texts;
-        for (const MenuButton& entry : menuButtons())
-            texts.push_back(entry.button->getText());
-        return texts;
-    }
-
-    // A click of the left mouse button on the middle of the button with this
-    // caption, as the window would report it to the GUI.
-    void clickButton(const std::string& caption)
-    {
-        for (const MenuButton& entry : menuButtons())
-        {
-            if (entry.button->getText() == caption)
-            {
-                clickAt(container->gui, entry.button->getAbsolutePosition() + entry.button->getSize() / 2.f);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button \"" << caption << "\"";
-    }
-
-    // A fresh press of the Back key (Escape), held through `frames` frames.
-    // A frame with the key up comes first: a press counts only after the
-    // screen has seen the key released.
-    void holdBack(int frames)
-    {
-        devices.keys.clear();
-        runFrames(1);
-        devices.keys = {sf::Keyboard::Escape};
-        runFrames(frames);
-        devices.keys.clear();
+        open(size, stored);
     }
 
     // The screen on top, when it is a T.
@@ -169,26 +102,52 @@ protected:
     // Saves the last frame as test-output/screens/<name>.png for review.
     void savePicture(const std::string& name) const
     {
-        const std::filesystem::path folder = std::filesystem::path(HED_TEST_OUTPUT_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(capture().saveToFile((folder / (name + ".png")).string()));
+        ScreenTestFixture::savePicture(capture(), "screens/" + name + ".png");
     }
 
-    std::filesystem::path settingsFile() const
+    // Every button of the GUI in the order of the widget tree, which is the
+    // order on screen for a column of buttons.
+    std::vector<MenuButton> menuButtons()
     {
-        return configHome() / "HollowEstateDreads" / "settings.json";
-    }
-    std::filesystem::path configHome() const { return temp.path() / "config"; }
-    // What the screens reported on the error stream ("stderr.txt").
-    std::string errorLog() const
-    {
-        std::cerr.flush();
-        return readFile(temp.path() / "stderr.txt");
+        std::vector<MenuButton> found;
+        collectButtons(gui().getRoot().getWidgets(), found);
+        return found;
     }
 
-    void collectButtons(const std::vector<gui::Widget::Ptr>& widgets, std::vector<MenuButton>& found) const
+    std::vector<std::string> captions()
     {
-        const gui::Texture& checkmark = container->resourceManager.get<gui::Texture>("checkmark.png");
+        std::vector<std::string> texts;
+        for (const MenuButton& entry : menuButtons())
+            texts.push_back(entry.button->getText());
+        return texts;
+    }
+
+    // A click on the middle of the button with this caption, as the window
+    // would report it to the GUI.
+    void clickButton(const std::string& caption) { click(findButton(caption)); }
+
+    // A fresh press of the Back key (Escape), held through `frames` frames.
+    // A frame with the key up comes first: a press counts only after the
+    // screen has seen the key released.
+    void holdBack(int frames)
+    {
+        devices.keys.clear();
+        runFrames(1);
+        devices.keys = {sf::Keyboard::Escape};
+        runFrames(frames);
+        devices.keys.clear();
+    }
+
+    std::filesystem::path configHome() const { return folder.path() / "config"; }
+
+    std::vector<std::string> uncoveredWith;
+    sf::Vector2u resolution;
+    AppSettings_StorageModel stored;
+
+private:
+    void collectButtons(const std::vector<gui::Widget::Ptr>& widgets, std::vector<MenuButton>& found)
+    {
+        const gui::Texture& checkmark = container().resourceManager.get<gui::Texture>("checkmark.png");
         for (const gui::Widget::Ptr& widget : widgets)
         {
             if (auto button = std::dynamic_pointer_cast<gui::Button>(widget))
@@ -200,21 +159,10 @@ protected:
                 panel && !found.empty() && panel->getRenderer()->getTextureBackground() == checkmark &&
                 panel->getParent() == found.back().button->getParent())
                 found.back().checked = true;
-            if (auto container = std::dynamic_pointer_cast<gui::Container>(widget))
-                collectButtons(container->getWidgets(), found);
+            if (auto inner = std::dynamic_pointer_cast<gui::Container>(widget))
+                collectButtons(inner->getWidgets(), found);
         }
     }
-
-    TempDir temp;
-    ScopedVariable configHomeVariable{"XDG_CONFIG_HOME", configHome().c_str()};
-    ScopedWorkingDirectory workingDirectory{temp.path()};
-    std::vector<std::string> uncoveredWith;
-    sf::Vector2u resolution;
-    AppSettings_StorageModel stored;
-    FakeInputDevices devices;
-    std::unique_ptr<yiv::Window> window;
-    std::unique_ptr<yiv::Application> app;
-    std::unique_ptr<DependencyContainer> container;
 };
 
 } // namespace hedtest
