@@ -55,32 +55,35 @@ void Application::pushConstructedState(std::unique_ptr<AppState> state)
 
 void Application::run()
 {
+    while (window.renderWindow.isOpen() && !states.empty())
+        runFrame();
+}
+
+void Application::runFrame()
+{
     sf::RenderWindow& target = window.renderWindow;
-    while (target.isOpen() && !states.empty())
-    {
-        const std::size_t count = states.size();
-        AppState& active = *states.back();
-        if (count > 1 && active.updateStateBelow)
-            updateStatesBelow(count - 2);
-        active.handleInput();
-        active.updateLogic();
+    const std::size_t count = states.size();
+    AppState& active = *states.back();
+    if (count > 1 && active.updateStateBelow)
+        updateStatesBelow(count - 2);
+    active.handleInput();
+    active.updateLogic();
 
-        target.clear(states.back()->clearColor);
+    target.clear(states.back()->clearColor);
 
-        const sf::Vector2u size = target.getSize();
-        const sf::View view(sf::Vector2f(static_cast<float>(size.x / 2), static_cast<float>(size.y / 2)),
-                            sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y)));
-        const std::size_t drawCount = states.size();
-        AppState& top = *states.back();
-        if (drawCount > 1 && top.drawStateBelow)
-            drawStatesBelow(drawCount - 2, view);
-        target.setView(view);
-        top.render();
+    const sf::Vector2u size = target.getSize();
+    const sf::View view(sf::Vector2f(static_cast<float>(size.x / 2), static_cast<float>(size.y / 2)),
+                        sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y)));
+    const std::size_t drawCount = states.size();
+    AppState& top = *states.back();
+    if (drawCount > 1 && top.drawStateBelow)
+        drawStatesBelow(drawCount - 2, view);
+    target.setView(view);
+    top.render();
 
-        target.display();
-        applyPendingAction();
-        time.restart();
-    }
+    target.display();
+    applyPendingAction();
+    time.restart();
 }
 
 void Application::updateStatesBelow(std::size_t index)

@@ -31,6 +31,15 @@ public:
     // Runs frames until the window is closed or the stack is empty.
     void run();
 
+    // One frame of run(): input and logic of the top screen, drawing, then the
+    // pending pop or exit. For callers that step frames one by one (tests,
+    // benchmarks); the stack must not be empty.
+    void runFrame();
+
+    // The screen on top, or null when the stack is empty.
+    AppState* topState() const { return states.empty() ? nullptr : states.back().get(); }
+    std::size_t stateCount() const { return states.size(); }
+
     // Constructs a T from this application and the arguments and puts it on top
     // at once. A screen pushed from inside another screen's constructor ends up
     // above that screen.

@@ -297,6 +297,29 @@ TEST_F(ApplicationTest, PoppingTheLastScreenEndsRunAndLeavesTheWindowOpen)
     EXPECT_TRUE(window.isOpen());
 }
 
+TEST_F(ApplicationTest, SteppedFramesCarryOutTheirPopAtTheEndOfEachFrame)
+{
+    yiv::Application app(window);
+    EXPECT_EQ(app.topState(), nullptr);
+    app.pushState<RecordingState>(log, "Base");
+    app.pushState<RecordingState>(log, "Top", sf::Color::Black,
+                                  Script{.onInput = [](RecordingState& s)
+                                         {
+                                             s.app.requestPop("done");
+                                         }});
+    ASSERT_EQ(app.stateCount(), 2u);
+    EXPECT_EQ(static_cast<RecordingState*>(app.topState())->name, "Top");
+    log.clear();
+
+    app.runFrame();
+    EXPECT_EQ(app.stateCount(), 1u);
+    EXPECT_EQ(static_cast<RecordingState*>(app.topState())->name, "Base");
+    app.runFrame();
+    const Log expected = {"Top.input",  "Top.logic",  "Top.render", "Top.destroy", "Base.uncovered(done)",
+                          "Base.input", "Base.logic", "Base.render"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(ApplicationTest, BelowFlagsRunTheDeepestScreenFirst)
 {
     // No screen of the game sets these flags, but the mechanism stays.
