@@ -71,6 +71,17 @@ inline sf::Image drawGui(sf::RenderWindow& window, gui::Gui& gui)
     return capture.copyToImage();
 }
 
+// How many pixels of `area`, which lies inside the image, are exactly `color`.
+inline int countPixels(const sf::Image& image, const sf::FloatRect& area, sf::Color color)
+{
+    int found = 0;
+    for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y)
+        for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width);
+             ++x)
+            found += image.getPixel(x, y) == color;
+    return found;
+}
+
 // A small window with a GUI attached; needs a display (the tests run under Xvfb).
 class WindowFixture : public ::testing::Test
 {

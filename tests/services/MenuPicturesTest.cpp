@@ -50,16 +50,6 @@ protected:
         return image;
     }
 
-    static int count(const sf::Image& image, const sf::FloatRect& area, sf::Color color)
-    {
-        int found = 0;
-        for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y)
-            for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width);
-                 ++x)
-                found += image.getPixel(x, y) == color;
-        return found;
-    }
-
     std::unique_ptr<yiv::Window> window;
     std::unique_ptr<DependencyContainer> container;
 };
@@ -89,7 +79,7 @@ TEST_F(MenuPicturesTest, FrameWithTitleButtonListCheckMarkAndBackButton)
 
     // The picture fills the window: its corner pixel is the window's.
     EXPECT_EQ(image.getPixel(0, 0), background.copyToImage().getPixel(0, 0));
-    EXPECT_GT(count(image, {0, 0, 480, 93}, text), 100);
+    EXPECT_GT(guitest::countPixels(image, {0, 0, 480, 93}, text), 100);
 
     // Only the checked row carries the green mark, over its right end.
     const auto& rows = std::dynamic_pointer_cast<gui::Container>(
@@ -103,7 +93,7 @@ TEST_F(MenuPicturesTest, FrameWithTitleButtonListCheckMarkAndBackButton)
     {
         const sf::FloatRect row = rows[i]->getAbsoluteRect();
         const sf::FloatRect rightEnd(row.left + row.width * 0.75f, row.top, row.width * 0.25f, row.height);
-        EXPECT_EQ(count(image, rightEnd, checkmarkGreen) > 0, i == 1) << "row " << i;
+        EXPECT_EQ(guitest::countPixels(image, rightEnd, checkmarkGreen) > 0, i == 1) << "row " << i;
         EXPECT_EQ(image.getPixel(static_cast<unsigned>(row.left + 6), static_cast<unsigned>(row.top + 6)),
                   buttonGround);
     }
@@ -111,7 +101,7 @@ TEST_F(MenuPicturesTest, FrameWithTitleButtonListCheckMarkAndBackButton)
     const sf::FloatRect corner = back->getAbsoluteRect();
     EXPECT_EQ(image.getPixel(static_cast<unsigned>(corner.left + 5), static_cast<unsigned>(corner.top + 5)),
               buttonGround);
-    EXPECT_GT(count(image, corner, text), 20);
+    EXPECT_GT(guitest::countPixels(image, corner, text), 20);
 }
 
 TEST_F(MenuPicturesTest, OptionsRowsWithSliderCheckBoxComboBoxAndSeparator)
@@ -161,21 +151,21 @@ TEST_F(MenuPicturesTest, OptionsRowsWithSliderCheckBoxComboBoxAndSeparator)
     EXPECT_EQ(image.getPixel(static_cast<unsigned>(trackRect.left + 2),
                              static_cast<unsigned>(trackRect.top + trackRect.height / 2)),
               red);
-    EXPECT_GT(count(image, slider->getWidgets().at(0)->getAbsoluteRect(), text), 10);
+    EXPECT_GT(guitest::countPixels(image, slider->getWidgets().at(0)->getAbsoluteRect(), text), 10);
     // The ticked box shows its red tick, the line its grey across the middle.
-    EXPECT_GT(count(image, checkBox->getAbsoluteRect(), red), 10);
+    EXPECT_GT(guitest::countPixels(image, checkBox->getAbsoluteRect(), red), 10);
     const sf::FloatRect line = separator->getAbsoluteRect();
     EXPECT_EQ(
         image.getPixel(static_cast<unsigned>(line.left + line.width / 2), static_cast<unsigned>(line.top)),
         grey);
     // The combo box's text and its arrow square at the right end.
     const sf::FloatRect combo = comboBox->getAbsoluteRect();
-    EXPECT_GT(count(image, combo, text), 20);
+    EXPECT_GT(guitest::countPixels(image, combo, text), 20);
     EXPECT_EQ(image.getPixel(static_cast<unsigned>(combo.left + combo.width - 4),
                              static_cast<unsigned>(combo.top + 3)),
               buttonGround);
     // The captions at the left.
-    EXPECT_GT(count(image, {0, 93, 200, 4 * 31}, text), 100);
+    EXPECT_GT(guitest::countPixels(image, {0, 93, 200, 4 * 31}, text), 100);
 }
 
 } // namespace
