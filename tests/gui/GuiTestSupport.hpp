@@ -13,6 +13,7 @@
 #include <SFML/Window/Event.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -71,13 +72,17 @@ inline sf::Image drawGui(sf::RenderWindow& window, gui::Gui& gui)
     return capture.copyToImage();
 }
 
-// How many pixels of `area`, which lies inside the image, are exactly `color`.
+// How many pixels of `area` (clipped to the image) have exactly `color`.
 inline int countPixels(const sf::Image& image, const sf::FloatRect& area, sf::Color color)
 {
+    const auto clip = [](float value, unsigned size)
+    {
+        return static_cast<unsigned>(std::clamp(value, 0.f, static_cast<float>(size)));
+    };
+    const sf::Vector2u size = image.getSize();
     int found = 0;
-    for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y)
-        for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width);
-             ++x)
+    for (unsigned y = clip(area.top, size.y); y < clip(area.top + area.height, size.y); ++y)
+        for (unsigned x = clip(area.left, size.x); x < clip(area.left + area.width, size.x); ++x)
             found += image.getPixel(x, y) == color;
     return found;
 }
