@@ -43,13 +43,9 @@ TouchControl makePointerArea(sf::Vector2u resolution)
 
 TouchControls::TouchControls(const VideoSettings& video)
 {
-    const yiv::Letterbox box = fitVirtualScreen(video.resolution);
-    controls[BackButton] = makeButton(box, {10.f, 11.f});
     controls[Spare1] = makeSpare();
     controls[Spare2] = makeSpare();
-    controls[PointerArea] = makePointerArea(video.resolution);
-    controls[TutorialButton] = makeButton(box, {64.f, 11.f});
-    controls[GalleryButton] = makeButton(box, {118.f, 11.f});
+    relayout(video.resolution);
 }
 
 void TouchControls::handleEvent(const sf::Event& event)
@@ -108,9 +104,13 @@ void TouchControls::reset()
 
 void TouchControls::relayout(const sf::Vector2u& resolution)
 {
+    // The buttons sit on the icons the board draws along its top, wherever
+    // the letterbox puts the board.
     const yiv::Letterbox box = fitVirtualScreen(resolution);
-    controls[BackButton] = makeButton(box, {15.f, 15.f});
+    controls[BackButton] = makeButton(box, {10.f, 11.f});
     controls[PointerArea] = makePointerArea(resolution);
+    controls[TutorialButton] = makeButton(box, {64.f, 11.f});
+    controls[GalleryButton] = makeButton(box, {118.f, 11.f});
 }
 
 sf::Vector2f TouchControls::getStickOffset() const

@@ -46,8 +46,8 @@ public:
     // Every thumb back to its rest position; fingers keep their controls.
     void reset();
 
-    // Lays out the back button and the pointer area again for a new window size; the
-    // tutorial and gallery buttons keep their places.
+    // Lays out the three buttons and the pointer area for a new window size, in the
+    // new letterbox; their thumbs go back to rest and fingers keep their controls.
     void relayout(const sf::Vector2u& resolution);
 
     // The pointer position in window pixels while pressed, (0, 0) otherwise.

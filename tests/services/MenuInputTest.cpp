@@ -5,6 +5,7 @@
 #include "services/DependencyContainer.hpp"
 #include "services/WidgetBuilder.hpp"
 #include "support/FakeInputDevices.hpp"
+#include "support/PopRecorder.hpp"
 #include "support/TempDir.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -33,24 +34,6 @@ sf::Event windowEvent(sf::Event::EventType type)
     event.type = type;
     return event;
 }
-
-// The screen below the menu: notes the message it is uncovered with, then ends the run.
-class Below : public yiv::AppState
-{
-public:
-    Below(yiv::Application& app, std::optional<std::string>& uncoveredWith)
-        : AppState(app, sf::Color::Black), uncoveredWith(uncoveredWith)
-    {
-    }
-    void handleInput() override {}
-    void onUncovered(const std::string& message) override
-    {
-        uncoveredWith = message;
-        app.requestExit();
-    }
-
-    std::optional<std::string>& uncoveredWith;
-};
 
 // A menu screen: runs `beforeInput`, then the menu input step; ends the run
 // after `frameLimit` frames unless it was popped before.
@@ -111,7 +94,7 @@ protected:
     // Runs a menu above another screen until it is popped or its frames are up.
     void runMenu(bool disableBack, std::function<void(int)> beforeInput = {})
     {
-        app.pushState<Below>(uncoveredWith);
+        app.pushState<hedtest::PopRecorder>(uncoveredWith);
         app.pushState<Menu>(*container, disableBack, frames, std::move(beforeInput));
         app.run();
     }

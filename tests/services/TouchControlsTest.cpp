@@ -100,15 +100,33 @@ TEST(TouchControls, LayoutFollowsTheLetterbox)
     }
 }
 
-TEST(TouchControls, RelayoutMovesOnlyTheBackButtonAndThePointerArea)
+TEST(TouchControls, RelayoutPutsEveryButtonWhereTheNewLetterboxHasItsIcon)
 {
     TouchControls controls(videoOf(1280, 720));
-    const TouchControl tutorial = controls.getControls()[TouchControls::TutorialButton];
     controls.relayout({1920, 1080});
-    expectCircle(controls.getControls()[TouchControls::BackButton], {727.895f, 71.053f}, 47.368f);
-    expectCircle(controls.getControls()[TouchControls::PointerArea], {0.f, 0.f}, std::hypot(1920.f, 1080.f));
-    expectCircle(controls.getControls()[TouchControls::TutorialButton], tutorial.area.position,
-                 tutorial.area.radius);
+    const auto& moved = controls.getControls();
+    // Unit 1080 / 228, the board centred across: the icons at x 10, 64 and 118, y 11.
+    expectCircle(moved[TouchControls::BackButton], {704.211f, 52.105f}, 47.368f);
+    expectCircle(moved[TouchControls::TutorialButton], {960.f, 52.105f}, 47.368f);
+    expectCircle(moved[TouchControls::GalleryButton], {1215.789f, 52.105f}, 47.368f);
+    expectCircle(moved[TouchControls::PointerArea], {0.f, 0.f}, std::hypot(1920.f, 1080.f));
+
+    // Exactly as if the program had started at that size.
+    const TouchControls fresh(videoOf(1920, 1080));
+    for (std::size_t index = 0; index < moved.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(moved[index].area.position, fresh.getControls()[index].area.position);
+        EXPECT_EQ(moved[index].area.radius, fresh.getControls()[index].area.radius);
+        EXPECT_EQ(moved[index].thumb, fresh.getControls()[index].thumb);
+    }
+
+    // A click on the gallery icon at the new size reaches the gallery button.
+    const sf::Vector2i gallery = centreOf(moved[TouchControls::GalleryButton]);
+    feedMouse(controls, mouseButton(sf::Event::MouseButtonPressed, gallery.x, gallery.y));
+    feedMouse(controls, mouseButton(sf::Event::MouseButtonReleased, gallery.x, gallery.y));
+    EXPECT_TRUE(controls.isGalleryButtonPressed());
+    EXPECT_FALSE(controls.isTutorialButtonPressed());
 }
 
 TEST(TouchControls, MouseClickOnTheBackButtonFiresOnceAndThePointerFollowsThePress)

@@ -1,0 +1,241 @@
+#pragma once
+
+// Runs a real screen on a real application stack: a window, the application,
+// the dependency container on the generated asset tree and fake input
+// devices, in a fresh working folder (the logs) and a fresh settings folder.
+//
+//     open({800, 600});
+//     runScreen<AppStateOptions>(3, [&](int frame) { ... }, container(), settings(), false);
+//
+// The screen under test sits on a recorder screen that notes the message it
+// is popped with (`poppedWith`). A run ends when the screen pops (the
+// recorder then ends the run) or after the given number of frames of input;
+// each run pushes a new screen, so a test may run several. The frame script
+// runs at the start of each frame, before the screen's own input step.
+// Clicks go to the GUI as events at a widget's position, so they do not
+// depend on the shared X pointer; devices.keys and devices.joystickButtons
+// drive the input actions.
+//
+// The screen's handleInput and updateLogic must be public. A screen that
+// pushes another hands the frames to it: the frame count stops there, and
+// the run goes on until the pushed screen leaves.
+
+#include "framework/Application.hpp"
+#include "framework/Window.hpp"
+#include "gui/Button.hpp"
+#include "gui/ComboBox.hpp"
+#include "gui/Container.hpp"
+#include "gui/GuiTestSupport.hpp"
+#include "services/DependencyContainer.hpp"
+#include "services/MenuInput.hpp"
+#include "support/FakeInputDevices.hpp"
+#include "support/FileContents.hpp"
+#include "support/PopRecorder.hpp"
+#include "support/TempDir.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace hedtest
+{
+
+// What a test does at the start of a frame, counted from 1.
+using FrameScript = std::function<void(int frame)>;
+
+// The frames of one run.
+struct ScreenRun
+{
+    FrameScript script;
+    int frameLimit = 1;
+    int frame = 0;
+};
+
+// The screen under test with the run's script before its input step. After
+// the last scripted frame one more frame ends the run without input or logic,
+// so a pop the screen asked for in its last frame still takes place.
+template <typename Screen> class ScriptedScreen : public Screen
+{
+public:
+    template <typename... Args>
+    ScriptedScreen(yiv::Application& app, ScreenRun& run, Args&&... args)
+        : Screen(app, std::forward<Args>(args)...), run(run)
+    {
+    }
+
+    void handleInput() override
+    {
+        if (run.frame >= run.frameLimit)
+        {
+            ending = true;
+            this->app.requestExit();
+            return;
+        }
+        ++run.frame;
+        if (run.script)
+            run.script(run.frame);
+        Screen::handleInput();
+    }
+
+    void updateLogic() override
+    {
+        if (!ending)
+            Screen::updateLogic();
+    }
+
+private:
+    ScreenRun& run;
+    bool ending = false;
+};
+
+class ScreenTestFixture : public ::testing::Test
+{
+protected:
+    ScreenTestFixture()
+    {
+        if (const char* previous = std::getenv("XDG_CONFIG_HOME"))
+            previousConfigHome = previous;
+        setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
+    }
+
+    ~ScreenTestFixture() override
+    {
+        // The container and the application go before the window, as in main.
+        containerPtr.reset();
+        app.reset();
+        window.reset();
+        if (previousConfigHome)
+            setenv("XDG_CONFIG_HOME", previousConfigHome->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(std::filesystem::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
+            GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
+    }
+
+    // Opens a window of `size` and builds the application and the container
+    // on it. The stored settings get the window's size and mode, as main
+    // opens the window from them.
+    void open(sf::Vector2u size, AppSettings_StorageModel stored = {})
+    {
+        stored.video.resolution = size;
+        stored.video.fullscreen = false;
+        window = std::make_unique<yiv::Window>(yiv::WindowConfig{size, "HollowEstateDreads", false});
+        // SFML may place a window without a manager partly off screen.
+        window->renderWindow.setPosition({0, 0});
+        app = std::make_unique<yiv::Application>(*window);
+        containerPtr = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, stored);
+        // The cursor keeps its pointer to the container's controller.
+        containerPtr->inputController = InputController(containerPtr->settings.bindings, devices);
+        containerPtr->inputController.touchControls = &containerPtr->touchControls;
+    }
+
+    // Pushes the recorder and a Screen made from `args` (after the
+    // application) and runs frames until the screen pops or `frames` have run.
+    template <typename Screen, typename... Args>
+    void runScreen(int frames, FrameScript script, Args&&... args)
+    {
+        poppedWith.reset();
+        ScreenRun run{std::move(script), frames};
+        app->pushState<PopRecorder>(poppedWith);
+        app->pushState<ScriptedScreen<Screen>>(run, std::forward<Args>(args)...);
+        app->run();
+        framesRun = run.frame;
+    }
+
+    DependencyContainer& container() { return *containerPtr; }
+    AppSettings& settings() { return containerPtr->settings; }
+    Gui& gui() { return containerPtr->gui; }
+
+    // The first widget of type T, depth first, for which `matches` holds.
+    template <typename T> std::shared_ptr<T> findWidget(const std::function<bool(const T&)>& matches)
+    {
+        return findIn<T>(*gui().getRoot().getContainer(), matches);
+    }
+    template <typename T> std::shared_ptr<T> findWidget()
+    {
+        return findWidget<T>([](const T&) { return true; });
+    }
+
+    // The button with this caption.
+    gui::Button::Ptr findButton(const std::string& text)
+    {
+        return findWidget<gui::Button>([&](const gui::Button& button) { return button.getText() == text; });
+    }
+
+    // A left click in the middle of the widget, as GUI events.
+    void click(const gui::Widget& widget)
+    {
+        const sf::FloatRect rect = widget.getAbsoluteRect();
+        clickAt(gui(), {rect.left + rect.width / 2, rect.top + rect.height / 2});
+    }
+
+    // Opens the combo box's list with a click and clicks the item. The list
+    // must show every item, as a short list does.
+    void pick(const gui::ComboBox& box, std::size_t item)
+    {
+        click(box);
+        const sf::FloatRect list = box.getListRect();
+        const float top = list.top + box.getRenderer()->getBorders().top;
+        const float itemHeight = box.getAbsoluteRect().height;
+        clickAt(gui(), {list.left + list.width / 2, top + itemHeight * (static_cast<float>(item) + 0.5f)});
+    }
+
+    // The GUI drawn over black, saved under `name` in test-output/.
+    sf::Image drawPicture(const std::string& name)
+    {
+        const sf::Image image = guitest::drawGui(window->renderWindow, gui().getRoot());
+        const std::filesystem::path output = std::filesystem::path(HED_TEST_OUTPUT_DIR) / name;
+        std::filesystem::create_directories(output.parent_path());
+        EXPECT_TRUE(image.saveToFile(output.string()));
+        return image;
+    }
+
+    std::filesystem::path settingsPath() const
+    {
+        return folder.path() / "config" / "HollowEstateDreads" / "settings.json";
+    }
+
+    // What the application wrote to the error stream so far.
+    std::string errorLog() const { return readFile(folder.path() / "stderr.txt"); }
+
+    TempDir folder;
+    ScopedWorkingDirectory workingDirectory{folder.path()};
+    FakeInputDevices devices;
+    std::unique_ptr<yiv::Window> window;
+    std::unique_ptr<yiv::Application> app;
+    // Whether and with what the screen under test popped in the last run.
+    std::optional<std::string> poppedWith;
+    int framesRun = 0;
+
+private:
+    template <typename T>
+    static std::shared_ptr<T> findIn(const gui::Container& container,
+                                     const std::function<bool(const T&)>& matches)
+    {
+        for (const gui::Widget::Ptr& child : container.getWidgets())
+        {
+            if (const auto typed = std::dynamic_pointer_cast<T>(child); typed && matches(*typed))
+                return typed;
+            if (const auto inner = std::dynamic_pointer_cast<gui::Container>(child))
+                if (auto found = findIn<T>(*inner, matches))
+                    return found;
+        }
+        return nullptr;
+    }
+
+    std::optional<std::string> previousConfigHome;
+    std::unique_ptr<DependencyContainer> containerPtr;
+};
+
+} // namespace hedtest
