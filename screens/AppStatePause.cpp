@@ -2,6 +2,7 @@
 
 #include "framework/Application.hpp"
 #include "screens/AppStateMessage.hpp"
+#include "screens/AppStateOptions.hpp"
 #include "screens/MenuFrame.hpp"
 #include "services/ButtonListBuilder.hpp"
 #include "services/DependencyContainer.hpp"
@@ -37,7 +38,7 @@ void AppStatePause::buildLayout()
 
     ButtonListBuilder buttons(container.strings, container.sizer, container.resourceManager);
     buttons.addButton(StringId::ResumeGame, [this] { app.requestPop(""); })
-        .addButton(StringId::Options, [] {})
+        .addButton(StringId::Options, [this] { app.pushState<AppStateOptions>(container, *settings, true); })
         .addButton(StringId::BackToMainMenu, [this] { app.requestPop(appStateMessageText<PopIfNotMenu>()); })
         .addButton(StringId::Exit, [this] { app.requestExit(); });
 
