@@ -2,17 +2,18 @@
 // for the play screen from its input step as the play screen does.
 
 #include "MenuPictureChecks.hpp"
-#include "ScreenFixture.hpp"
-#include "gui/GuiTestSupport.hpp"
+#include "StandInScreen.hpp"
 #include "gui/Label.hpp"
 #include "gui/Panel.hpp"
 #include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGameOverScreen.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "services/Playlist.hpp"
+#include "support/ScreenTestFixture.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,23 +27,10 @@
 namespace
 {
 
-using hedtest::StubScreen;
+using hedtest::StandInScreen;
 
 const sf::Color flashColour(255, 241, 232);
 const sf::Color deathColour(255, 0, 77);
-
-// Every widget of type T under `widgets`, in the order of the tree.
-template <typename T>
-void collect(const std::vector<gui::Widget::Ptr>& widgets, std::vector<std::shared_ptr<T>>& found)
-{
-    for (const gui::Widget::Ptr& widget : widgets)
-    {
-        if (auto match = std::dynamic_pointer_cast<T>(widget))
-            found.push_back(match);
-        if (auto container = std::dynamic_pointer_cast<gui::Container>(widget))
-            collect(container->getWidgets(), found);
-    }
-}
 
 // `below` seen through `over` at `alpha`, as the window blends them.
 sf::Color blend(sf::Color below, sf::Color over, std::uint8_t alpha)
@@ -60,28 +48,37 @@ bool near(sf::Color a, sf::Color b, int tolerance = 2)
            std::abs(a.b - b.b) <= tolerance;
 }
 
-class EndOfRunScreenTest : public hedtest::ScreenFixture
+class EndOfRunScreenTest : public hedtest::ScreenTestFixture
 {
 protected:
-    // The stand-in pushes the screen in its input step; the first frame draws
-    // the new screen before its first logic step.
-    void open(std::function<void(yiv::Application&)> push)
+    // A phone-sized window unless the test opened one of its own.
+    void openWindow()
     {
-        if (top<StubScreen>() == nullptr)
-            app->pushState<StubScreen>(uncoveredWith);
-        top<StubScreen>()->nextInput = std::move(push);
+        if (!window)
+            open({360, 640});
+    }
+
+    // A stand-in for the play screen pushes the screen in its input step, as
+    // the play screen does; the first frame draws the new screen before its
+    // first logic step.
+    void openScreen(std::function<void(yiv::Application&)> push)
+    {
+        openWindow();
+        if (top<StandInScreen>() == nullptr)
+            app->pushState<StandInScreen>(uncoveredWith, "game");
+        top<StandInScreen>()->nextInput = std::move(push);
         runFrames(1);
         noteCursor();
     }
     void openVictory(const GameStatistics& statistics = {})
     {
-        open([this, statistics](yiv::Application& a)
-             { a.pushState<AppStateEndGameScreen>(*container, statistics); });
+        openScreen([this, statistics](yiv::Application& a)
+                   { a.pushState<AppStateEndGameScreen>(container(), statistics); });
     }
     void openGameOver(GameOutcome outcome)
     {
-        open([this, outcome](yiv::Application& a)
-             { a.pushState<AppStateGameOverScreen>(*container, outcome); });
+        openScreen([this, outcome](yiv::Application& a)
+                   { a.pushState<AppStateGameOverScreen>(container(), outcome); });
     }
 
     // A frame that the screen sees as lasting `microseconds`.
@@ -96,8 +93,8 @@ protected:
     // under it are left out of comparisons between frames.
     void noteCursor()
     {
-        const sf::Vector2u size = container->resourceManager.get<sf::Texture>("cursor.png").getSize();
-        cursorAreas.emplace_back(container->cursor.getPosition(), sf::Vector2f(size));
+        const sf::Vector2u size = container().resourceManager.get<sf::Texture>("cursor.png").getSize();
+        cursorAreas.emplace_back(container().cursor.getPosition(), sf::Vector2f(size));
     }
     bool underCursor(unsigned x, unsigned y) const
     {
@@ -105,31 +102,32 @@ protected:
                                    { return area.contains(static_cast<float>(x), static_cast<float>(y)); });
     }
     // Buttons light up under that pointer too.
-    std::vector<sf::FloatRect> buttonAreas() const
+    std::vector<sf::FloatRect> buttonAreas()
     {
         std::vector<sf::FloatRect> areas;
-        for (const hedtest::MenuButton& entry : menuButtons())
-            areas.push_back(entry.button->getAbsoluteRect());
+        for (const gui::Button::Ptr& button : findWidgets<gui::Button>())
+            areas.push_back(button->getAbsoluteRect());
         return areas;
     }
 
-    // The labels of the GUI, in the order of the tree.
-    std::vector<gui::Label::Ptr> labels() const
+    gui::Label::Ptr labelWithText(const std::string& text)
     {
-        std::vector<gui::Label::Ptr> found;
-        collect(container->gui.getRoot().getWidgets(), found);
-        return found;
-    }
-    gui::Label::Ptr labelWithText(const std::string& text) const
-    {
-        for (const gui::Label::Ptr& label : labels())
-            if (label->getText() == text)
-                return label;
-        return nullptr;
+        return findWidget<gui::Label>([&](const gui::Label& label) { return label.getText() == text; });
     }
 
-    std::string text(StringId id) const { return container->strings.get(id); }
+    std::vector<std::string> captions()
+    {
+        std::vector<std::string> texts;
+        for (const gui::Button::Ptr& button : findWidgets<gui::Button>())
+            texts.push_back(button->getText());
+        return texts;
+    }
 
+    void clickButton(StringId id) { click(*findButton(container().strings.get(id))); }
+
+    static std::string uncovered(const std::string& message) { return StandInScreen::entry("game", message); }
+
+    std::vector<std::string> uncoveredWith;
     std::vector<sf::FloatRect> cursorAreas;
 };
 
@@ -137,7 +135,7 @@ TEST_F(EndOfRunScreenTest, VictoryTableShowsTheFourCountersInOrderWithEverySecon
 {
     openVictory({.turnsTaken = 37, .enemiesRouted = -4, .shotsFired = 0, .damageTaken = 1234567});
 
-    const auto panels = labels();
+    const auto panels = findWidgets<gui::Label>();
     std::vector<std::string> texts;
     for (const gui::Label::Ptr& label : panels)
         texts.push_back(label->getText());
@@ -162,7 +160,7 @@ TEST_F(EndOfRunScreenTest, VictoryTableShowsTheFourCountersInOrderWithEverySecon
         const sf::FloatRect whole = rowGroup->getAbsoluteRect();
         EXPECT_FLOAT_EQ(children[1]->getAbsoluteRect().width, whole.width / 2);
         EXPECT_FLOAT_EQ(children[2]->getAbsoluteRect().left, whole.left + whole.width / 2);
-        EXPECT_FLOAT_EQ(whole.height, static_cast<float>(container->sizer.getRowHeight()));
+        EXPECT_FLOAT_EQ(whole.height, static_cast<float>(container().sizer.getRowHeight()));
     }
 }
 
@@ -183,14 +181,15 @@ TEST_F(EndOfRunScreenTest, DeathTextNamesTheCauseAndAnyOtherValueTheTyrant)
         {static_cast<GameOutcome>(42), "tyrant has slashed you in half"},
         {static_cast<GameOutcome>(-1), "tyrant has slashed you in half"},
     };
+    openWindow();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        app->pushState<AppStateGameOverScreen>(*container, c.outcome);
+        app->pushState<AppStateGameOverScreen>(container(), c.outcome);
         const gui::Label::Ptr death = labelWithText(c.text);
         ASSERT_NE(death, nullptr);
         EXPECT_EQ(death->getRenderer()->getTextColor(), deathColour);
-        EXPECT_EQ(death->getTextSize(), 2 * container->sizer.getTextSize());
+        EXPECT_EQ(death->getTextSize(), 2 * container().sizer.getTextSize());
         EXPECT_NE(labelWithText("you died"), nullptr);
     }
 }
@@ -213,11 +212,11 @@ TEST_F(EndOfRunScreenTest, FlashCoversTheWindowThenFadesOutInHalfASecondWhatever
         openVictory();
         for (const std::int64_t frame : c.frames)
             frameOf(frame);
-        const sf::Image shown = capture();
+        const sf::Image shown = captureWindow();
 
         // The same screen with the flash gone, for what lies below it.
         frameOf(600000);
-        const sf::Image below = capture();
+        const sf::Image below = captureWindow();
 
         const sf::Vector2u size = shown.getSize();
         const std::vector<sf::FloatRect> buttons = buttonAreas();
@@ -243,7 +242,7 @@ TEST_F(EndOfRunScreenTest, FlashCoversTheWindowThenFadesOutInHalfASecondWhatever
         uncoveredWith.clear();
         app->requestPop("");
         runFrames(1);
-        ASSERT_NE(top<StubScreen>(), nullptr);
+        ASSERT_NE(top<StandInScreen>(), nullptr);
     }
 }
 
@@ -267,7 +266,7 @@ TEST_F(EndOfRunScreenTest, DeathTextFadesInOverOneAndAHalfSecondsWhateverTheFram
         SCOPED_TRACE(::testing::PrintToString(c.frames));
         openGameOver(GameOutcome::KilledByZombie);
         const int firstFrameRed = guitest::countPixels(
-            capture(), labelWithText("zombie ate your brain")->getAbsoluteRect(), deathColour);
+            captureWindow(), labelWithText("zombie ate your brain")->getAbsoluteRect(), deathColour);
         for (const std::int64_t frame : c.frames)
             frameOf(frame);
         const gui::Label::Ptr death = labelWithText("zombie ate your brain");
@@ -277,7 +276,7 @@ TEST_F(EndOfRunScreenTest, DeathTextFadesInOverOneAndAHalfSecondsWhateverTheFram
         // The background has a few pixels of the text's red of its own; only a
         // fully faded-in text adds to them.
         const sf::FloatRect area = death->getAbsoluteRect();
-        const int red = guitest::countPixels(capture(), area, deathColour);
+        const int red = guitest::countPixels(captureWindow(), area, deathColour);
         if (c.opacity == 1.f)
         {
             EXPECT_GT(red, firstFrameRed + 100);
@@ -294,30 +293,33 @@ TEST_F(EndOfRunScreenTest, DeathTextFadesInOverOneAndAHalfSecondsWhateverTheFram
 
 TEST_F(EndOfRunScreenTest, BothLeaveOnlyThroughTheirButtons)
 {
-    const std::vector<std::function<void()>> screens = {[this] { openVictory(); },
-                                                        [this]
-                                                        {
-                                                            openGameOver(GameOutcome::Infected);
-                                                        }};
-    for (const auto& openScreen : screens)
+    const std::vector<std::function<void()>> opens = {[this] { openVictory(); },
+                                                      [this]
+                                                      {
+                                                          openGameOver(GameOutcome::Infected);
+                                                      }};
+    for (const auto& openEndScreen : opens)
     {
-        openScreen();
+        openEndScreen();
         const std::vector<std::string> expected = {"retry", "back to scenarios"};
         EXPECT_EQ(captions(), expected);
 
-        holdBack(3);
+        devices.keys = {sf::Keyboard::Escape};
+        runFrames(3);
+        devices.keys.clear();
         EXPECT_TRUE(uncoveredWith.empty());
         EXPECT_EQ(app->stateCount(), 2u);
 
-        clickButton(text(StringId::Retry));
+        clickButton(StringId::Retry);
         runFrames(1);
-        EXPECT_EQ(uncoveredWith, std::vector<std::string>{appStateMessageText<RestartGame>()});
+        EXPECT_EQ(uncoveredWith, std::vector<std::string>{uncovered(appStateMessageText<RestartGame>())});
 
         uncoveredWith.clear();
-        openScreen();
-        clickButton(text(StringId::BackToScenarios));
+        openEndScreen();
+        clickButton(StringId::BackToScenarios);
         runFrames(1);
-        EXPECT_EQ(uncoveredWith, std::vector<std::string>{appStateMessageText<PopIfNotLevelSelect>()});
+        EXPECT_EQ(uncoveredWith,
+                  std::vector<std::string>{uncovered(appStateMessageText<PopIfNotLevelSelect>())});
         uncoveredWith.clear();
         ASSERT_EQ(app->stateCount(), 1u);
     }
@@ -325,37 +327,38 @@ TEST_F(EndOfRunScreenTest, BothLeaveOnlyThroughTheirButtons)
 
 TEST_F(EndOfRunScreenTest, BothSwitchFromTheGameMusicToTheMenuList)
 {
-    const Playlist& playlist = container->resourceManager.get<Playlist>("playlist.json");
+    openWindow();
+    const Playlist& playlist = container().resourceManager.get<Playlist>("playlist.json");
     const std::vector<std::function<void(yiv::Application&)>> pushes = {
-        [this](yiv::Application& a) { a.pushState<AppStateEndGameScreen>(*container, GameStatistics{}); },
+        [this](yiv::Application& a) { a.pushState<AppStateEndGameScreen>(container(), GameStatistics{}); },
         [this](yiv::Application& a)
-        { a.pushState<AppStateGameOverScreen>(*container, GameOutcome::KilledByLicker); },
+        { a.pushState<AppStateGameOverScreen>(container(), GameOutcome::KilledByLicker); },
     };
     for (const auto& push : pushes)
     {
-        container->musicPlayer.switchPlaylist(PlaylistKind::Game);
-        const std::string gameTrack = container->musicPlayer.getCurrentTrack();
+        container().musicPlayer.switchPlaylist(PlaylistKind::Game);
+        const std::string gameTrack = container().musicPlayer.getCurrentTrack();
         ASSERT_FALSE(gameTrack.empty());
 
         push(*app);
-        EXPECT_EQ(container->musicPlayer.getMode(), PlaylistKind::Menu);
-        const std::string menuTrack = container->musicPlayer.getCurrentTrack();
+        EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Menu);
+        const std::string menuTrack = container().musicPlayer.getCurrentTrack();
         EXPECT_NE(std::ranges::find(playlist.menu, menuTrack), playlist.menu.end()) << menuTrack;
-        EXPECT_EQ(container->resourceManager.get<sf::Music>(menuTrack).getStatus(), sf::SoundSource::Playing);
-        EXPECT_EQ(container->resourceManager.get<sf::Music>(gameTrack).getStatus(), sf::SoundSource::Stopped);
+        EXPECT_EQ(container().resourceManager.get<sf::Music>(menuTrack).getStatus(),
+                  sf::SoundSource::Playing);
+        EXPECT_EQ(container().resourceManager.get<sf::Music>(gameTrack).getStatus(),
+                  sf::SoundSource::Stopped);
     }
 }
 
 TEST_F(EndOfRunScreenTest, VictoryPicturesMidFlashAndAfter)
 {
-    buildStack({540, 960});
+    open({540, 960});
     openVictory({.turnsTaken = 42, .enemiesRouted = 7, .shotsFired = 12, .damageTaken = -3});
     frameOf(250000);
-    savePicture("victory-mid-flash");
-    const sf::Image mid = capture();
+    const sf::Image mid = captureWindow("screens/victory-mid-flash.png");
     frameOf(300000);
-    savePicture("victory");
-    const sf::Image after = capture();
+    const sf::Image after = captureWindow("screens/victory.png");
 
     // Half-way the flash whitens everything: the darkest corner of the
     // background is light now and dark again after.
@@ -363,16 +366,18 @@ TEST_F(EndOfRunScreenTest, VictoryPicturesMidFlashAndAfter)
     EXPECT_LT(after.getPixel(2, 2).r, mid.getPixel(2, 2).r);
 
     // The grey ground of the second row lies over the picture the first row shows bare.
-    const auto rows = labels();
+    const auto rows = findWidgets<gui::Label>();
     const sf::FloatRect second = rows.at(3)->getParent()->getParent()->getAbsoluteRect();
-    const auto x = static_cast<unsigned>(second.left + 2);
     const auto y = static_cast<unsigned>(second.top + second.height / 2);
-    ASSERT_FALSE(underCursor(x, y));
+    // At whichever end of the row the cursor is not.
+    const auto x = static_cast<unsigned>(underCursor(static_cast<unsigned>(second.left + 2), y)
+                                             ? second.left + second.width - 3
+                                             : second.left + 2);
     // Hide the grounds and draw again: what lies below them.
     for (const gui::Label::Ptr& caption : {rows.at(1), rows.at(3)})
         caption->getParent()->getParent()->getWidgets().front()->setVisible(false);
     frameOf(1);
-    const sf::Image bare = capture();
+    const sf::Image bare = captureWindow();
     EXPECT_TRUE(near(after.getPixel(x, y), blend(bare.getPixel(x, y), sf::Color(128, 128, 128), 64)))
         << "grey row " << after.getPixel(x, y).r << " over " << bare.getPixel(x, y).r;
     const sf::FloatRect first = rows.at(1)->getParent()->getParent()->getAbsoluteRect();
@@ -385,18 +390,17 @@ TEST_F(EndOfRunScreenTest, VictoryPicturesMidFlashAndAfter)
 
 TEST_F(EndOfRunScreenTest, GameOverPictureAfterTheFade)
 {
-    buildStack({540, 960});
+    open({540, 960});
     openGameOver(GameOutcome::KilledByCerberus);
     const sf::FloatRect area = labelWithText("cerberus hunted you like a rabbit")->getAbsoluteRect();
-    const int backgroundRed = guitest::countPixels(capture(), area, deathColour);
+    const int backgroundRed = guitest::countPixels(captureWindow(), area, deathColour);
     frameOf(1600000);
-    savePicture("game-over");
-    const sf::Image image = capture();
+    const sf::Image image = captureWindow("screens/game-over.png");
 
     // The death text in its red over the picture's own few red pixels.
     EXPECT_GT(guitest::countPixels(image, area, deathColour), backgroundRed + 300);
 
-    hedtest::expectButtonGrounds(image, menuButtons());
+    hedtest::expectButtonGrounds(image, findWidgets<gui::Button>());
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 // stand-ins for the main menu, the scenario selection, the pre-game screen
 // and the play screen, each passing on the messages its screen passes on.
 
-#include "ScreenFixture.hpp"
+#include "StandInScreen.hpp"
 #include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGameOverScreen.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStatePause.hpp"
+#include "support/ScreenTestFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,43 +19,24 @@
 namespace
 {
 
-// A screen below the menus: logs "name(message)" when it is uncovered and pops
-// with the same message when it is one it passes on.
-class StandIn : public yiv::AppState
-{
-public:
-    StandIn(yiv::Application& app, std::string name, std::set<std::size_t> passesOn,
-            std::vector<std::string>& log)
-        : AppState(app, sf::Color::Black), name(std::move(name)), passesOn(std::move(passesOn)), log(log)
-    {
-    }
-    void handleInput() override {}
-    void onUncovered(const std::string& message) override
-    {
-        const auto decoded = parseAppStateMessage(message);
-        log.push_back(name + "(" + (decoded ? std::to_string(decoded->index()) : "") + ")");
-        if (decoded && passesOn.contains(decoded->index()))
-            app.requestPop(message);
-    }
-
-    std::string name;
-    std::set<std::size_t> passesOn;
-    std::vector<std::string>& log;
-};
-
 constexpr std::size_t popIfNotMenu = 0;
 constexpr std::size_t restartGame = 1;
 constexpr std::size_t popIfNotLevelSelect = 2;
 
-class MessageTravelTest : public hedtest::ScreenFixture
+using hedtest::StandInScreen;
+
+class MessageTravelTest : public hedtest::ScreenTestFixture
 {
 protected:
+    // The main menu stays whatever the message; the scenario selection stays
+    // for its own message; the pre-game screen stays for a restart; the play
+    // screen leaves for any of the three.
     void buildGameStack()
     {
-        app->pushState<StandIn>("menu", std::set<std::size_t>{}, log);
-        app->pushState<StandIn>("select", std::set{popIfNotMenu, restartGame}, log);
-        app->pushState<StandIn>("pregame", std::set{popIfNotMenu, popIfNotLevelSelect}, log);
-        app->pushState<StandIn>("game", std::set{popIfNotMenu, restartGame, popIfNotLevelSelect}, log);
+        app->pushState<StandInScreen>(log, "menu");
+        app->pushState<StandInScreen>(log, "select", std::set{popIfNotMenu, restartGame});
+        app->pushState<StandInScreen>(log, "pregame", std::set{popIfNotMenu, popIfNotLevelSelect});
+        app->pushState<StandInScreen>(log, "game", std::set{popIfNotMenu, restartGame, popIfNotLevelSelect});
     }
 
     std::vector<std::string> log;
@@ -76,32 +58,42 @@ TEST_F(MessageTravelTest, EachButtonLeavesDownToItsScreenInOneFrame)
         a.pushState<AppStateGameOverScreen>(c, GameOutcome::Infected);
     };
 
+    const std::string toMenu = appStateMessageText<PopIfNotMenu>();
+    const std::string restart = appStateMessageText<RestartGame>();
+    const std::string toSelection = appStateMessageText<PopIfNotLevelSelect>();
     const struct
     {
         const char* screen;
         Push push;
         StringId button;
-        std::vector<std::string> log;
+        std::string message;
+        // Uncovered with the message in this order, all in the button's frame.
+        std::vector<std::string> reached;
         std::size_t screensLeft;
     } cases[] = {
-        {"pause", pause, StringId::ResumeGame, {"game()"}, 4},
-        {"pause", pause, StringId::BackToMainMenu, {"game(0)", "pregame(0)", "select(0)", "menu(0)"}, 1},
-        {"victory", victory, StringId::Retry, {"game(1)", "pregame(1)"}, 3},
-        {"victory", victory, StringId::BackToScenarios, {"game(2)", "pregame(2)", "select(2)"}, 2},
-        {"game over", gameOver, StringId::Retry, {"game(1)", "pregame(1)"}, 3},
-        {"game over", gameOver, StringId::BackToScenarios, {"game(2)", "pregame(2)", "select(2)"}, 2},
+        {"pause", pause, StringId::ResumeGame, "", {"game"}, 4},
+        {"pause", pause, StringId::BackToMainMenu, toMenu, {"game", "pregame", "select", "menu"}, 1},
+        {"victory", victory, StringId::Retry, restart, {"game", "pregame"}, 3},
+        {"victory", victory, StringId::BackToScenarios, toSelection, {"game", "pregame", "select"}, 2},
+        {"game over", gameOver, StringId::Retry, restart, {"game", "pregame"}, 3},
+        {"game over", gameOver, StringId::BackToScenarios, toSelection, {"game", "pregame", "select"}, 2},
     };
+    open({360, 640});
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.screen) + ": " + container->strings.get(c.button));
+        const std::string caption = container().strings.get(c.button);
+        SCOPED_TRACE(std::string(c.screen) + ": " + caption);
         log.clear();
         buildGameStack();
-        c.push(*app, *container);
+        c.push(*app, container());
         runFrames(1);
 
-        clickButton(container->strings.get(c.button));
+        click(*findButton(caption));
         runFrames(1);
-        EXPECT_EQ(log, c.log);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.reached)
+            expected.push_back(StandInScreen::entry(name, c.message));
+        EXPECT_EQ(log, expected);
         EXPECT_EQ(app->stateCount(), c.screensLeft);
 
         app->requestExit();

@@ -19,6 +19,9 @@
 // The screen's handleInput and updateLogic must be public. A screen that
 // pushes another hands the frames to it: the frame count stops there, and
 // the run goes on until the pushed screen leaves.
+//
+// Tests that look at the stack or the window between frames push their
+// screens themselves and step the frames with runFrames.
 
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
@@ -34,6 +37,7 @@
 #include "support/TempDir.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,8 +45,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace hedtest
 {
@@ -153,6 +159,36 @@ protected:
         framesRun = run.frame;
     }
 
+    // Frame by frame instead of a run, for tests that look at the stack or
+    // the window between frames; the stack must not be empty.
+    void runFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            app->runFrame();
+    }
+
+    // The screen on top when it is a T, else null.
+    template <typename T> T* top() const { return dynamic_cast<T*>(app->topState()); }
+
+    // The window's last frame as it was shown (the GUI, the cursor and all
+    // the screen drew), saved under `name` in test-output/ unless empty.
+    sf::Image captureWindow(const std::string& name = "")
+    {
+        const sf::Vector2u size = window->renderWindow.getSize();
+        sf::Texture texture;
+        if (!texture.create(size.x, size.y))
+            throw std::runtime_error("cannot capture the window");
+        texture.update(window->renderWindow);
+        const sf::Image image = texture.copyToImage();
+        if (!name.empty())
+        {
+            const std::filesystem::path output = std::filesystem::path(HED_TEST_OUTPUT_DIR) / name;
+            std::filesystem::create_directories(output.parent_path());
+            EXPECT_TRUE(image.saveToFile(output.string()));
+        }
+        return image;
+    }
+
     DependencyContainer& container() { return *containerPtr; }
     AppSettings& settings() { return containerPtr->settings; }
     Gui& gui() { return containerPtr->gui; }
@@ -165,6 +201,14 @@ protected:
     template <typename T> std::shared_ptr<T> findWidget()
     {
         return findWidget<T>([](const T&) { return true; });
+    }
+
+    // Every widget of type T, depth first.
+    template <typename T> std::vector<std::shared_ptr<T>> findWidgets()
+    {
+        std::vector<std::shared_ptr<T>> found;
+        collectIn(*gui().getRoot().getContainer(), found);
+        return found;
     }
 
     // The button with this caption.
@@ -232,6 +276,18 @@ private:
                     return found;
         }
         return nullptr;
+    }
+
+    template <typename T>
+    static void collectIn(const gui::Container& container, std::vector<std::shared_ptr<T>>& found)
+    {
+        for (const gui::Widget::Ptr& child : container.getWidgets())
+        {
+            if (auto typed = std::dynamic_pointer_cast<T>(child))
+                found.push_back(std::move(typed));
+            if (const auto inner = std::dynamic_pointer_cast<gui::Container>(child))
+                collectIn(*inner, found);
+        }
     }
 
     std::optional<std::string> previousConfigHome;
