@@ -3,9 +3,20 @@
 add_library(hed_options INTERFACE)
 target_compile_options(hed_options INTERFACE -Wall -Wextra)
 if(HED_SANITIZE)
+    # g++ leaves float-to-integer overflow out of "undefined"; it is asked for
+    # by name, since theme and asset values turn into pixel and row counts.
     target_compile_options(hed_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(hed_options INTERFACE -fsanitize=address,undefined)
+        -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(hed_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(HED_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "HED_FUZZ needs clang, which brings libFuzzer (see the README)")
+    endif()
+    # Coverage for libFuzzer in everything the fuzz targets link; the targets
+    # themselves add the fuzzer's main.
+    target_compile_options(hed_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # hed_add_library(<name> [DEPS <targets>...])

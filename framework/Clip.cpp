@@ -44,59 +44,72 @@ std::string formatVector(const sf::Vector2u& vector)
     return fmt::format("[{}, {}]", vector.x, vector.y);
 }
 
-void Clip::init(const sf::Vector2u& newFrameSize, const sf::IntRect& boundaries, std::size_t frameCount,
-                const sf::Vector2u& newFrameSpacing)
+Clip::Grid Clip::checkGrid(const sf::Vector2u& frameSize, const sf::IntRect& boundaries,
+                           std::size_t frameCount, const sf::Vector2u& frameSpacing)
 {
     // Sums in 64 bits so that a frame plus its spacing cannot wrap to zero.
-    const std::uint64_t stepX = std::uint64_t{newFrameSize.x} + newFrameSpacing.x;
-    const std::uint64_t stepY = std::uint64_t{newFrameSize.y} + newFrameSpacing.y;
+    const std::uint64_t stepX = std::uint64_t{frameSize.x} + frameSpacing.x;
+    const std::uint64_t stepY = std::uint64_t{frameSize.y} + frameSpacing.y;
     if (stepX == 0 || stepY == 0)
-        throw Exception("Clip grid has no extent: " +
-                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+        throw Exception("Clip grid has no extent: " + describeGrid(frameSize, boundaries, frameSpacing));
 
-    const std::uint64_t cols = framesAlong(boundaries.width, newFrameSize.x, stepX);
-    const std::uint64_t rows = framesAlong(boundaries.height, newFrameSize.y, stepY);
+    const std::uint64_t cols = framesAlong(boundaries.width, frameSize.x, stepX);
+    const std::uint64_t rows = framesAlong(boundaries.height, frameSize.y, stepY);
     if (cols == 0 || rows == 0)
         throw Exception("Clip bounds are smaller than one frame: " +
-                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+                        describeGrid(frameSize, boundaries, frameSpacing));
 
     // Either factor is below 2^32, so the product cannot wrap.
     const std::uint64_t available = cols * rows;
     if (frameCount > available)
         std::cerr << fmt::format("yiv::Clip::init called with frame count '{}', but only '{}' frames are "
                                  "available given {}\n",
-                                 frameCount, available,
-                                 describeGrid(newFrameSize, boundaries, newFrameSpacing));
+                                 frameCount, available, describeGrid(frameSize, boundaries, frameSpacing));
 
     const std::uint64_t count = frameCount == 0 ? available : std::min<std::uint64_t>(frameCount, available);
     if (count > maxFrames)
         throw Exception(fmt::format("Clip grid of {} frames exceeds the limit of {}: {}", count, maxFrames,
-                                    describeGrid(newFrameSize, boundaries, newFrameSpacing)));
+                                    describeGrid(frameSize, boundaries, frameSpacing)));
 
     // The farthest frame used decides whether every rectangle fits in int.
     const std::uint64_t usedCols = std::min(cols, count);
     const std::uint64_t usedRows = (count + cols - 1) / cols;
     const std::int64_t right =
-        boundaries.left + static_cast<std::int64_t>((usedCols - 1) * stepX + newFrameSize.x);
+        boundaries.left + static_cast<std::int64_t>((usedCols - 1) * stepX + frameSize.x);
     const std::int64_t bottom =
-        boundaries.top + static_cast<std::int64_t>((usedRows - 1) * stepY + newFrameSize.y);
+        boundaries.top + static_cast<std::int64_t>((usedRows - 1) * stepY + frameSize.y);
     constexpr std::int64_t limit = std::numeric_limits<int>::max();
-    if (right > limit || bottom > limit || newFrameSize.x > limit || newFrameSize.y > limit)
+    if (right > limit || bottom > limit || frameSize.x > limit || frameSize.y > limit)
         throw Exception("Clip frames lie outside the pixel range: " +
-                        describeGrid(newFrameSize, boundaries, newFrameSpacing));
+                        describeGrid(frameSize, boundaries, frameSpacing));
 
-    std::vector<sf::IntRect> grid;
-    grid.reserve(static_cast<std::size_t>(count));
-    for (std::uint64_t row = 0; row < usedRows; ++row)
+    return Grid(frameSize, boundaries, frameSpacing, static_cast<std::size_t>(std::min(cols, count)),
+                static_cast<std::size_t>(count));
+}
+
+void Clip::init(const sf::Vector2u& newFrameSize, const sf::IntRect& boundaries, std::size_t frameCount,
+                const sf::Vector2u& newFrameSpacing)
+{
+    init(checkGrid(newFrameSize, boundaries, frameCount, newFrameSpacing));
+}
+
+void Clip::init(const Grid& grid)
+{
+    const std::int64_t stepX = std::int64_t{grid.frameSize_.x} + grid.frameSpacing_.x;
+    const std::int64_t stepY = std::int64_t{grid.frameSize_.y} + grid.frameSpacing_.y;
+    std::vector<sf::IntRect> frameList;
+    frameList.reserve(grid.count_);
+    for (std::size_t index = 0; index < grid.count_; ++index)
     {
-        for (std::uint64_t col = 0; col < cols && grid.size() < count; ++col)
-            grid.emplace_back(static_cast<int>(boundaries.left + static_cast<std::int64_t>(col * stepX)),
-                              static_cast<int>(boundaries.top + static_cast<std::int64_t>(row * stepY)),
-                              static_cast<int>(newFrameSize.x), static_cast<int>(newFrameSize.y));
+        const auto col = static_cast<std::int64_t>(index % grid.columns_);
+        const auto row = static_cast<std::int64_t>(index / grid.columns_);
+        frameList.emplace_back(static_cast<int>(grid.boundaries_.left + col * stepX),
+                               static_cast<int>(grid.boundaries_.top + row * stepY),
+                               static_cast<int>(grid.frameSize_.x), static_cast<int>(grid.frameSize_.y));
     }
-    frames = std::move(grid);
-    frameSize = newFrameSize;
-    frameSpacing = newFrameSpacing;
+    frames = std::move(frameList);
+    frameSize = grid.frameSize_;
+    frameSpacing = grid.frameSpacing_;
 }
 
 } // namespace yiv

@@ -4,11 +4,14 @@
 #include "framework/Readers.hpp"
 
 #include <SFML/System/FileInputStream.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace yiv
 {
@@ -153,12 +156,17 @@ AnimationStates JsonLoader::parseAnimationStates(sf::InputStream& stream)
             defaultSpacing = spacingFromJson(member(defaults, "spacing"));
     }
 
+    // Every state is read and checked before any frame is made, so the limit
+    // holds for the whole file, and a later state of a name that is already
+    // there (the first one wins) costs no frames at all.
     AnimationStates states;
+    std::vector<std::pair<Clip*, Clip::Grid>> grids;
+    std::size_t totalFrames = 0;
     // Iterating an array gives its elements, an object its values in key
     // order, null nothing.
     for (const json& entry : member(root, "states"))
     {
-        std::string name = member(entry, "name").get<std::string>();
+        const std::string name = member(entry, "name").get<std::string>();
         const sf::Vector2u frame =
             has(entry, "frame") ? frameSizeFromJson(member(entry, "frame")) : defaultFrame;
         const sf::Vector2u spacing =
@@ -169,11 +177,19 @@ AnimationStates JsonLoader::parseAnimationStates(sf::InputStream& stream)
         if (frame.x == 0 || frame.y == 0)
             throw Exception("No frame was defined either in defaults block or for state " + name);
 
-        Clip clip;
-        clip.init(frame, bounds, frameCount, spacing);
-        // The first state of a name wins.
-        states.try_emplace(std::move(name), std::move(clip));
+        const Clip::Grid grid = Clip::checkGrid(frame, bounds, frameCount, spacing);
+        const auto [state, added] = states.try_emplace(name);
+        if (!added)
+            continue;
+        totalFrames += grid.frameCount();
+        if (totalFrames > Clip::maxFrames)
+            throw Exception(fmt::format("Animation states hold more than {} frames together; the limit is "
+                                        "reached at state {}",
+                                        Clip::maxFrames, name));
+        grids.emplace_back(&state->second, grid);
     }
+    for (const auto& [clip, grid] : grids)
+        clip->init(grid);
     return states;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -37,11 +38,15 @@ struct LayoutNode
         Constant,
         Relative,
         Reference,
-        Add,
-        Subtract,
-        Multiply,
-        Divide,
-        Negate
+        Sum,     // operands added, or subtracted where inverse
+        Product, // operands multiplied, or divided where inverse
+        Negate   // of its one operand
+    };
+
+    struct Operand
+    {
+        std::shared_ptr<const LayoutNode> node;
+        bool inverse = false;
     };
 
     Kind kind = Kind::Constant;
@@ -49,14 +54,16 @@ struct LayoutNode
     Target target = Target::Self;
     Property property = Property::Width;
     std::string name;
-    std::shared_ptr<const LayoutNode> left;
-    std::shared_ptr<const LayoutNode> right;
+    // A chain of terms is one node, so a long expression is a wide tree, never a
+    // deep one: only parentheses and signs nest.
+    std::vector<Operand> operands;
 };
 
 namespace
 {
 
 using NodePtr = std::shared_ptr<const LayoutNode>;
+using Operand = LayoutNode::Operand;
 
 NodePtr constant(float value)
 {
@@ -73,34 +80,61 @@ NodePtr relative(float ratio)
     return node;
 }
 
-NodePtr combine(LayoutNode::Kind kind, NodePtr left, NodePtr right)
+bool isConstant(const NodePtr& node)
 {
-    // Folding constants keeps "100 - 20" a plain number, which callers can
-    // read back without a widget.
-    if (left->kind == LayoutNode::Kind::Constant && (!right || right->kind == LayoutNode::Kind::Constant))
+    return node->kind == LayoutNode::Kind::Constant;
+}
+
+// One step of a chain, left to right. Dividing by zero gives 0, not infinity.
+float apply(LayoutNode::Kind kind, float value, const Operand& operand, float operandValue)
+{
+    if (kind == LayoutNode::Kind::Sum)
+        return operand.inverse ? value - operandValue : value + operandValue;
+    if (!operand.inverse)
+        return value * operandValue;
+    return operandValue == 0 ? 0 : value / operandValue;
+}
+
+// A sum or a product of the operands; the first operand is never inverse.
+NodePtr chain(LayoutNode::Kind kind, std::vector<Operand> operands)
+{
+    if (operands.size() == 1)
+        return std::move(operands.front().node);
+    // Folding constants keeps "100 - 20" a plain number, which callers can read
+    // back without a widget.
+    if (std::all_of(operands.begin(), operands.end(),
+                    [](const Operand& operand) { return isConstant(operand.node); }))
     {
-        const float a = left->value;
-        const float b = right ? right->value : 0;
-        switch (kind)
-        {
-        case LayoutNode::Kind::Add:
-            return constant(a + b);
-        case LayoutNode::Kind::Subtract:
-            return constant(a - b);
-        case LayoutNode::Kind::Multiply:
-            return constant(a * b);
-        case LayoutNode::Kind::Divide:
-            return constant(b == 0 ? 0 : a / b);
-        case LayoutNode::Kind::Negate:
-            return constant(-a);
-        default:
-            break;
-        }
+        float value = operands.front().node->value;
+        for (auto it = operands.begin() + 1; it != operands.end(); ++it)
+            value = apply(kind, value, *it, it->node->value);
+        return constant(value);
     }
     auto node = std::make_shared<LayoutNode>();
     node->kind = kind;
-    node->left = std::move(left);
-    node->right = std::move(right);
+    node->operands = std::move(operands);
+    return node;
+}
+
+// `left` with one more operand; a chain of the same kind grows instead of nesting.
+NodePtr extend(LayoutNode::Kind kind, const NodePtr& left, NodePtr right, bool inverse)
+{
+    std::vector<Operand> operands;
+    if (left->kind == kind)
+        operands = left->operands;
+    else
+        operands.push_back({left, false});
+    operands.push_back({std::move(right), inverse});
+    return chain(kind, std::move(operands));
+}
+
+NodePtr negate(NodePtr operand)
+{
+    if (isConstant(operand))
+        return constant(-operand->value);
+    auto node = std::make_shared<LayoutNode>();
+    node->kind = LayoutNode::Kind::Negate;
+    node->operands.push_back({std::move(operand), false});
     return node;
 }
 
@@ -126,23 +160,43 @@ public:
     }
 
 private:
+    // Parentheses and signs are read by recursion; the limit keeps a hostile
+    // expression from exhausting the stack.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser)
+        {
+            if (++parser_.depth_ > Layout::maxNesting)
+            {
+                parser_.fail(fmt::format("parentheses and signs nest more than {} deep", Layout::maxNesting));
+            }
+        }
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     NodePtr parseSum()
     {
-        NodePtr node = parseProduct();
+        std::vector<Operand> terms{{parseProduct(), false}};
         for (;;)
         {
             skipSpace();
             if (accept('+'))
             {
-                node = combine(LayoutNode::Kind::Add, node, parseOperand());
+                terms.push_back({parseOperand(), false});
             }
             else if (accept('-'))
             {
-                node = combine(LayoutNode::Kind::Subtract, node, parseOperand());
+                terms.push_back({parseOperand(), true});
             }
             else
             {
-                return node;
+                return chain(LayoutNode::Kind::Sum, std::move(terms));
             }
         }
     }
@@ -160,23 +214,23 @@ private:
 
     NodePtr parseProduct()
     {
-        NodePtr node = parseFactor();
+        std::vector<Operand> factors{{parseFactor(), false}};
         for (;;)
         {
             skipSpace();
             if (accept('*'))
             {
                 skipSpace();
-                node = combine(LayoutNode::Kind::Multiply, node, atEnd() ? constant(0) : parseFactor());
+                factors.push_back({atEnd() ? constant(0) : parseFactor(), false});
             }
             else if (accept('/'))
             {
                 skipSpace();
-                node = combine(LayoutNode::Kind::Divide, node, atEnd() ? constant(0) : parseFactor());
+                factors.push_back({atEnd() ? constant(0) : parseFactor(), true});
             }
             else
             {
-                return node;
+                return chain(LayoutNode::Kind::Product, std::move(factors));
             }
         }
     }
@@ -190,14 +244,17 @@ private:
         }
         if (accept('-'))
         {
-            return combine(LayoutNode::Kind::Negate, parseFactor(), nullptr);
+            const Nesting nesting(*this);
+            return negate(parseFactor());
         }
         if (accept('+'))
         {
+            const Nesting nesting(*this);
             return parseFactor();
         }
         if (accept('('))
         {
+            const Nesting nesting(*this);
             NodePtr node = parseSum();
             skipSpace();
             if (!accept(')'))
@@ -308,12 +365,18 @@ private:
 
     [[noreturn]] void fail(const std::string& reason) const
     {
+        // A runaway expression is named by its start; the column tells the rest.
+        constexpr std::size_t shownLength = 80;
+        const std::string shown = text_.size() <= shownLength
+                                      ? std::string(text_)
+                                      : std::string(text_.substr(0, shownLength - 3)) + "...";
         throw std::invalid_argument(
-            fmt::format("Invalid layout expression '{}' at column {}: {}", text_, pos_ + 1, reason));
+            fmt::format("Invalid layout expression '{}' at column {}: {}", shown, pos_ + 1, reason));
     }
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 float propertyOf(const Widget& widget, Property property)
@@ -386,19 +449,16 @@ float evaluateNode(const LayoutNode& node, const Widget* owner, Axis axis)
         const Widget* sibling = parent->findChild(node.name);
         return sibling ? propertyOf(*sibling, node.property) : 0;
     }
-    case LayoutNode::Kind::Add:
-        return evaluateNode(*node.left, owner, axis) + evaluateNode(*node.right, owner, axis);
-    case LayoutNode::Kind::Subtract:
-        return evaluateNode(*node.left, owner, axis) - evaluateNode(*node.right, owner, axis);
-    case LayoutNode::Kind::Multiply:
-        return evaluateNode(*node.left, owner, axis) * evaluateNode(*node.right, owner, axis);
-    case LayoutNode::Kind::Divide:
+    case LayoutNode::Kind::Sum:
+    case LayoutNode::Kind::Product:
     {
-        const float divisor = evaluateNode(*node.right, owner, axis);
-        return divisor == 0 ? 0 : evaluateNode(*node.left, owner, axis) / divisor;
+        float value = evaluateNode(*node.operands.front().node, owner, axis);
+        for (auto it = node.operands.begin() + 1; it != node.operands.end(); ++it)
+            value = apply(node.kind, value, *it, evaluateNode(*it->node, owner, axis));
+        return value;
     }
     case LayoutNode::Kind::Negate:
-        return -evaluateNode(*node.left, owner, axis);
+        return -evaluateNode(*node.operands.front().node, owner, axis);
     }
     return 0;
 }
@@ -426,16 +486,20 @@ std::string nodeText(const LayoutNode& node)
         }
         return property;
     }
-    case LayoutNode::Kind::Add:
-        return fmt::format("({} + {})", nodeText(*node.left), nodeText(*node.right));
-    case LayoutNode::Kind::Subtract:
-        return fmt::format("({} - {})", nodeText(*node.left), nodeText(*node.right));
-    case LayoutNode::Kind::Multiply:
-        return fmt::format("({} * {})", nodeText(*node.left), nodeText(*node.right));
-    case LayoutNode::Kind::Divide:
-        return fmt::format("({} / {})", nodeText(*node.left), nodeText(*node.right));
+    case LayoutNode::Kind::Sum:
+    case LayoutNode::Kind::Product:
+    {
+        const bool sum = node.kind == LayoutNode::Kind::Sum;
+        std::string text = "(" + nodeText(*node.operands.front().node);
+        for (auto it = node.operands.begin() + 1; it != node.operands.end(); ++it)
+        {
+            const char symbol = sum ? (it->inverse ? '-' : '+') : (it->inverse ? '/' : '*');
+            text += fmt::format(" {} {}", symbol, nodeText(*it->node));
+        }
+        return text + ")";
+    }
     case LayoutNode::Kind::Negate:
-        return fmt::format("-{}", nodeText(*node.left));
+        return fmt::format("-{}", nodeText(*node.operands.front().node));
     }
     return {};
 }
@@ -488,27 +552,27 @@ std::string Layout::toString() const
 
 Layout operator+(const Layout& left, const Layout& right)
 {
-    return Layout(combine(LayoutNode::Kind::Add, left.node_, right.node_));
+    return Layout(extend(LayoutNode::Kind::Sum, left.node_, right.node_, false));
 }
 
 Layout operator-(const Layout& left, const Layout& right)
 {
-    return Layout(combine(LayoutNode::Kind::Subtract, left.node_, right.node_));
+    return Layout(extend(LayoutNode::Kind::Sum, left.node_, right.node_, true));
 }
 
 Layout operator*(const Layout& left, const Layout& right)
 {
-    return Layout(combine(LayoutNode::Kind::Multiply, left.node_, right.node_));
+    return Layout(extend(LayoutNode::Kind::Product, left.node_, right.node_, false));
 }
 
 Layout operator/(const Layout& left, const Layout& right)
 {
-    return Layout(combine(LayoutNode::Kind::Divide, left.node_, right.node_));
+    return Layout(extend(LayoutNode::Kind::Product, left.node_, right.node_, true));
 }
 
 Layout operator-(const Layout& value)
 {
-    return Layout(combine(LayoutNode::Kind::Negate, value.node_, nullptr));
+    return Layout(negate(value.node_));
 }
 
 Layout bindWidth(std::string_view widgetName)

@@ -38,11 +38,14 @@ struct LayoutNode;
 // parent's size on the same axis), `width` `height` `x` `y` `left` `top`
 // `right` `bottom` of the widget itself, of `parent`, or of a sibling by name
 // (`Name.height`), combined with + - * / and parentheses. An operator with
-// nothing after it reads the missing operand as 0. A syntax error throws
-// std::invalid_argument naming the expression.
+// nothing after it reads the missing operand as 0, and a division by 0 gives 0.
+// A syntax error, or parentheses and signs nested deeper than maxNesting,
+// throws std::invalid_argument naming the expression.
 class Layout
 {
 public:
+    static constexpr int maxNesting = 100;
+
     Layout();
     Layout(float value);
     Layout(double value) : Layout(static_cast<float>(value)) {}

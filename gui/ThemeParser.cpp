@@ -44,16 +44,43 @@ constexpr std::array colorProperties = {
 
 constexpr std::array colorStates = {"Hover", "Down", "Disabled", "Checked", "Selected"};
 
-constexpr std::array outlineProperties = {"Borders", "Padding"};
+// The values a numeric property may take. Widgets turn them into pixel counts and
+// row counts, so a value outside its range is an error in the file rather than a
+// conversion that overflows later.
+struct NumberProperty
+{
+    const char* name;
+    float min;
+    float max;
+    bool outline; // 1, 2 or 4 numbers rather than one
+};
+
+// Lengths in pixels stop far beyond any screen.
+constexpr float maxLength = 10000;
 
 constexpr std::array numberProperties = {
-    "ItemsToDisplay",      "Opacity",    "ScrollbarWidth", "ShadowOffset", "Size",
-    "SpaceBetweenWidgets", "ThumbWidth", "TrackHeight",
+    NumberProperty{"Borders", 0, maxLength, true},
+    NumberProperty{"ItemsToDisplay", 0, 1000, false},
+    NumberProperty{"Opacity", 0, 1, false},
+    NumberProperty{"Padding", 0, maxLength, true},
+    NumberProperty{"ScrollbarWidth", 0, maxLength, false},
+    NumberProperty{"ShadowOffset", 0, maxLength, false},
+    NumberProperty{"Size", 0, maxLength, false},
+    NumberProperty{"SpaceBetweenWidgets", 0, maxLength, false},
+    NumberProperty{"ThumbWidth", 0, maxLength, false},
+    NumberProperty{"TrackHeight", 0, maxLength, false},
 };
 
 template <std::size_t N> bool contains(const std::array<const char*, N>& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const NumberProperty* findNumberProperty(std::string_view name)
+{
+    const auto found = std::find_if(numberProperties.begin(), numberProperties.end(),
+                                    [&](const NumberProperty& property) { return property.name == name; });
+    return found == numberProperties.end() ? nullptr : &*found;
 }
 
 bool isColorProperty(std::string_view name)
@@ -150,12 +177,22 @@ void parseProperty(Renderer& renderer, std::string_view name, std::string_view v
         renderer.setProperty(std::string(name), parseColor(value));
         return;
     }
-    const bool outline = contains(outlineProperties, name);
-    if (!outline && !contains(numberProperties, name))
+    const NumberProperty* property = findNumberProperty(name);
+    if (!property)
     {
         throw LineError(fmt::format("unknown property '{}'", name));
     }
+    const bool outline = property->outline;
     const std::vector<float> numbers = parseNumbers(value);
+    for (const float number : numbers)
+    {
+        // Written so that NaN fails too.
+        if (!(number >= property->min && number <= property->max))
+        {
+            throw LineError(fmt::format("property '{}' takes numbers from {} to {}, not {}", name,
+                                        property->min, property->max, number));
+        }
+    }
     if (numbers.size() == 1)
     {
         renderer.setProperty(std::string(name), numbers[0]);

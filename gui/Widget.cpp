@@ -49,26 +49,70 @@ void Widget::setAutoLayout(AutoLayout layout)
 namespace
 {
 
-// Resolved values are kept until anything that can move a widget changes:
-// every such change advances the generation. A value computed while a
-// self-reference was cut short is never kept.
+// Resolved values are kept until anything that can move a widget changes: every
+// such change advances the generation.
+//
+// A reference that reaches a value still being resolved reads 0 (a width that
+// refers to its own width, or two widgets that refer to each other). What a value
+// found through such a cut comes to depends on where the resolution started, so
+// it is kept only until the outermost resolution ends: the pass. Within a pass
+// every value is therefore worked out a bounded number of times, and resolving
+// costs time in proportion to the size of the layouts, however often they refer
+// to each other. A value asked for outside any resolution depends on the tree
+// alone and is kept for the whole generation, cut or not.
 std::uint64_t layoutGeneration = 1;
+std::uint64_t currentPass = 0;
+int openResolutions = 0;
+// Counts the reads of values that were cut or found through a cut.
 std::uint64_t cutReferences = 0;
 
-template <typename Compute>
-sf::Vector2f cached(std::uint64_t& generation, sf::Vector2f& value, Compute&& compute)
+// Marks a value as being resolved for as long as it lives.
+class Resolving
 {
-    if (generation == layoutGeneration)
+public:
+    explicit Resolving(bool& flag) : flag_(flag)
     {
-        return value;
+        flag_ = true;
+        if (openResolutions++ == 0)
+        {
+            ++currentPass;
+        }
     }
+    ~Resolving()
+    {
+        flag_ = false;
+        --openResolutions;
+    }
+    Resolving(const Resolving&) = delete;
+    Resolving& operator=(const Resolving&) = delete;
+
+private:
+    bool& flag_;
+};
+
+template <typename Memo, typename Compute> auto cached(Memo& memo, Compute&& compute) -> decltype(memo.value)
+{
+    if (memo.generation == layoutGeneration)
+    {
+        if (memo.pass == 0)
+        {
+            return memo.value;
+        }
+        if (memo.pass == currentPass && openResolutions > 0)
+        {
+            ++cutReferences;
+            return memo.value;
+        }
+    }
+    const bool outermost = openResolutions == 0;
     const std::uint64_t cutBefore = cutReferences;
     const std::uint64_t generationBefore = layoutGeneration;
-    const sf::Vector2f result = compute();
-    if (cutReferences == cutBefore && layoutGeneration == generationBefore)
+    const auto result = compute();
+    if (layoutGeneration == generationBefore)
     {
-        value = result;
-        generation = layoutGeneration;
+        memo.generation = layoutGeneration;
+        memo.pass = outermost || cutReferences == cutBefore ? 0 : currentPass;
+        memo.value = result;
     }
     return result;
 }
@@ -82,7 +126,7 @@ void Widget::invalidateLayouts()
 
 sf::Vector2f Widget::getPosition() const
 {
-    return cached(positionGeneration_, positionCache_,
+    return cached(resolvedPosition_,
                   [this]() -> sf::Vector2f
                   {
                       if (parent_)
@@ -97,17 +141,14 @@ sf::Vector2f Widget::getPosition() const
                           ++cutReferences;
                           return {};
                       }
-                      resolvingPosition_ = true;
-                      const sf::Vector2f result(position_.x.evaluate(this, Axis::X),
-                                                position_.y.evaluate(this, Axis::Y));
-                      resolvingPosition_ = false;
-                      return result;
+                      const Resolving resolving(resolvingPosition_);
+                      return {position_.x.evaluate(this, Axis::X), position_.y.evaluate(this, Axis::Y)};
                   });
 }
 
 sf::Vector2f Widget::getSize() const
 {
-    return cached(sizeGeneration_, sizeCache_,
+    return cached(resolvedSize_,
                   [this]() -> sf::Vector2f
                   {
                       if (parent_)
@@ -130,16 +171,18 @@ sf::Vector2f Widget::ownSize() const
 // height ("a square as high as the row"), but a width cannot refer to itself.
 float Widget::ownLength(Axis axis) const
 {
-    bool& resolving = resolvingSize_[axis == Axis::X ? 0 : 1];
-    if (resolving)
-    {
-        ++cutReferences;
-        return 0;
-    }
-    resolving = true;
-    const float length = computeLength(axis);
-    resolving = false;
-    return length;
+    const int index = axis == Axis::X ? 0 : 1;
+    return cached(resolvedLength_[index],
+                  [this, axis, index]
+                  {
+                      if (resolvingLength_[index])
+                      {
+                          ++cutReferences;
+                          return 0.f;
+                      }
+                      const Resolving resolving(resolvingLength_[index]);
+                      return computeLength(axis);
+                  });
 }
 
 float Widget::computeLength(Axis axis) const
@@ -149,7 +192,7 @@ float Widget::computeLength(Axis axis) const
 
 sf::Vector2f Widget::getAbsolutePosition() const
 {
-    return cached(absoluteGeneration_, absoluteCache_,
+    return cached(resolvedAbsolutePosition_,
                   [this]
                   {
                       if (!parent_)

@@ -147,15 +147,23 @@ private:
     bool visible_ = true;
     bool hovered_ = false;
     bool down_ = false;
-    // Guards against layouts that refer to themselves ("width" in a width).
-    mutable bool resolvingSize_[2] = {false, false};
+    // A resolved value and how long it holds (see Widget.cpp).
+    template <typename T> struct Resolved
+    {
+        std::uint64_t generation = 0;
+        // 0: for the whole generation; else only within that resolution pass.
+        std::uint64_t pass = 0;
+        T value{};
+    };
+
+    // Set while the value is being resolved, so that a layout that refers to
+    // itself ("width" in a width) reads 0 instead of recursing.
+    mutable bool resolvingLength_[2] = {false, false};
     mutable bool resolvingPosition_ = false;
-    mutable std::uint64_t sizeGeneration_ = 0;
-    mutable std::uint64_t positionGeneration_ = 0;
-    mutable std::uint64_t absoluteGeneration_ = 0;
-    mutable sf::Vector2f sizeCache_;
-    mutable sf::Vector2f positionCache_;
-    mutable sf::Vector2f absoluteCache_;
+    mutable Resolved<float> resolvedLength_[2];
+    mutable Resolved<sf::Vector2f> resolvedSize_;
+    mutable Resolved<sf::Vector2f> resolvedPosition_;
+    mutable Resolved<sf::Vector2f> resolvedAbsolutePosition_;
 };
 
 } // namespace gui

@@ -92,16 +92,21 @@ std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const st
 
 std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::path& path)
 {
+    auto text = yiv::readFileToString(path);
+    if (!text)
+    {
+        return std::unexpected(std::move(text.error()));
+    }
+    return parsePlaylist(*text);
+}
+
+std::expected<Playlist, yiv::Error> parsePlaylist(std::string_view text)
+{
     try
     {
-        auto text = yiv::readFileToString(path);
-        if (!text)
-        {
-            return std::unexpected(std::move(text.error()));
-        }
         // at() rather than operator[], so a missing key is reported by name
         // instead of reading past the object.
-        const nlohmann::json document = nlohmann::json::parse(*text);
+        const nlohmann::json document = nlohmann::json::parse(text);
         Playlist playlist;
         playlist.menu = document.at("menu").get<std::vector<std::string>>();
         playlist.game = document.at("game").get<std::vector<std::string>>();

@@ -13,6 +13,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 // The loaders of the asset tree's files, one per resource type. Each turns a
 // file into its value or into an error naming the file; none writes anything
@@ -35,3 +36,5 @@ std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const st
 // A JSON object with the string arrays "menu" and "game"; other keys are
 // ignored, empty arrays are accepted and the track ids are not checked.
 std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::path& path);
+// The same for the text of a playlist file.
+std::expected<Playlist, yiv::Error> parsePlaylist(std::string_view text);

@@ -30,13 +30,16 @@ std::expected<void, yiv::Error> writeSettingsFile(const std::filesystem::path& f
 AppSettings_StorageModel parseSettings(std::string_view text);
 
 // The stored settings, or the defaults when the file is missing or unusable; the
-// reason goes to sf::err(). A file that exists but is rejected is first copied
-// beside it with ".bak" appended, so the next save does not destroy it.
+// reason goes to sf::err(). A file that exists but is rejected is first kept beside
+// it under a name of its own ("settings.json.bak", then ".bak.1", ".bak.2", ...),
+// unless a copy of the same bytes was kept before, so the next save destroys nothing.
 AppSettings_StorageModel loadSettings(const std::filesystem::path& fileName);
 
 // The document that saveSettings writes: indent 4, no line end after the last brace.
 std::string settingsToText(const AppSettings_StorageModel& settings);
 
-// Writes the live settings to "settings.json". A failure is reported on sf::err()
-// with its reason and returns false; the program goes on.
+// Writes the live settings to "settings.json". A file there that would be rejected
+// is kept first as loadSettings keeps it; when it cannot be kept, nothing is written.
+// A failure is reported on sf::err() with its reason and returns false; the program
+// goes on.
 bool saveSettings(const AppSettings& settings);

@@ -287,6 +287,13 @@ TEST(AnimationStatesFile, DocumentsGiveTheirStatesOrFailClearly)
          {},
          Thrown::YivException,
          "Clip bounds are smaller than one frame"},
+        {"frames of the whole file past the limit",
+         R"({"defaults": {"frame": {"width": 1, "height": 1}}, "states": [
+              {"name": "a", "bounds": {"left": 0, "top": 0, "width": 1048576, "height": 1}},
+              {"name": "b", "bounds": {"left": 0, "top": 0, "width": 1, "height": 1}}]})",
+         {},
+         Thrown::YivException,
+         "Animation states hold more than 1048576 frames together; the limit is reached at state b"},
         {"name not a string",
          R"({"states": [{"name": 7}]})",
          {},
@@ -329,6 +336,18 @@ TEST(AnimationStatesFile, DocumentsGiveTheirStatesOrFailClearly)
         for (const auto& [name, frames] : c.states)
             EXPECT_EQ(states.at(name).frames, frames) << name;
     }
+}
+
+TEST(AnimationStatesFile, LaterStatesOfANameCostNothingTowardsTheLimit)
+{
+    // Counted, the second "a" would take the file past the limit.
+    const yiv::AnimationStates states =
+        parseStates(R"({"defaults": {"frame": {"width": 1, "height": 1}}, "states": [
+              {"name": "a", "bounds": {"left": 0, "top": 0, "width": 1, "height": 1}},
+              {"name": "a", "bounds": {"left": 0, "top": 0, "width": 1048576, "height": 1}},
+              {"name": "b", "bounds": {"left": 0, "top": 0, "width": 1048575, "height": 1}}]})");
+    EXPECT_EQ(states.at("a").frames.size(), 1u);
+    EXPECT_EQ(states.at("b").frames.size(), 1048575u);
 }
 
 TEST(JsonLoader, ReadsFilesAndReportsOnesItCannotOpen)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -147,6 +149,97 @@ TEST(Layout, SelfReferenceDoesNotRecurseForever)
     Tree tree;
     tree.widget->setSize("width + 10", "height");
     EXPECT_EQ(tree.widget->getSize(), sf::Vector2f(10, 0));
+}
+
+// A group that counts how often its own size layouts are worked out.
+class CountingGroup : public gui::Group
+{
+public:
+    static std::shared_ptr<CountingGroup> create()
+    {
+        return std::shared_ptr<CountingGroup>(new CountingGroup());
+    }
+
+    mutable int evaluations = 0;
+
+protected:
+    float computeLength(gui::Axis axis) const override
+    {
+        ++evaluations;
+        return gui::Group::computeLength(axis);
+    }
+};
+
+std::string repeated(const std::string& term, int count)
+{
+    std::string text = term;
+    for (int i = 1; i < count; ++i)
+        text += " + " + term;
+    return text;
+}
+
+TEST(Layout, SelfReferencesAreWorkedOutABoundedNumberOfTimes)
+{
+    // Position and size both refer to the widget's own width, many times over.
+    for (const int terms : {1, 10, 800})
+    {
+        SCOPED_TRACE(terms);
+        const auto root = gui::Group::create({400, 300});
+        const auto widget = CountingGroup::create();
+        root->add(widget);
+        widget->setPosition(repeated("width", terms), 5);
+        widget->setSize(repeated("width", terms) + " + 10", "height + 7");
+        EXPECT_EQ(widget->getAbsoluteRect(), sf::FloatRect(10.f * terms, 5, 10, 7));
+        EXPECT_LE(widget->evaluations, 6);
+    }
+
+    // Widgets that refer to each other in a ring, each to the next one twice.
+    const auto root = gui::Group::create({400, 300});
+    std::vector<std::shared_ptr<CountingGroup>> ring;
+    for (int i = 0; i < 16; ++i)
+    {
+        ring.push_back(CountingGroup::create());
+        root->add(ring.back(), "W" + std::to_string(i));
+    }
+    for (int i = 0; i < 16; ++i)
+    {
+        const std::string next = "W" + std::to_string((i + 1) % 16) + ".width";
+        ring[static_cast<std::size_t>(i)]->setSize(next + " + " + next + " + 1", 1);
+    }
+    EXPECT_EQ(ring[0]->getSize().x, 65535);
+    for (const auto& widget : ring)
+        EXPECT_LE(widget->evaluations, 6);
+}
+
+TEST(Layout, NestingIsBoundedWithAClearError)
+{
+    const auto nested = [](int depth, const std::string& open, const std::string& close)
+    {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    EXPECT_FLOAT_EQ(gui::Layout(nested(gui::Layout::maxNesting, "(", ")")).getValue(), 1);
+    EXPECT_FLOAT_EQ(gui::Layout(nested(gui::Layout::maxNesting, "-", "")).getValue(), 1);
+    for (const std::string& deep : {nested(gui::Layout::maxNesting + 1, "(", ")"), nested(5000, "(", ")"),
+                                    nested(50000, "- ", ""), nested(5000, "(width * ", ")")})
+    {
+        try
+        {
+            gui::Layout layout(deep);
+            ADD_FAILURE() << deep.size() << " characters were accepted";
+        }
+        catch (const std::invalid_argument& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("nest more than 100 deep"), std::string::npos);
+        }
+    }
+    // However long, a chain is no nesting.
+    EXPECT_NO_THROW(gui::Layout(repeated("width", 100000)));
 }
 
 TEST(Layout, MalformedExpressionsThrowNamingTheText)

@@ -61,6 +61,14 @@ TEST(ThemeParser, BrokenTextIsAnErrorNamingTheLine)
         {"[Button]\nBorders =\n", "test:2: property 'Borders' has no value"},
         {"[Button]\nOpacity = lots\n", "test:2:"},
         {"[Button]\n\n\njust words\n", "test:4: expected 'Property = value'"},
+        {"[ComboBox]\nItemsToDisplay = 1e20\n",
+         "test:2: property 'ItemsToDisplay' takes numbers from 0 to 1000"},
+        {"[ComboBox]\nItemsToDisplay = inf\n",
+         "test:2: property 'ItemsToDisplay' takes numbers from 0 to 1000"},
+        {"[ComboBox]\nBorders = 1 -1e30\n",
+         "test:2: property 'Borders' takes numbers from 0 to 10000, not -1e+30"},
+        {"[ComboBox]\nPadding = -inf\n", "test:2: property 'Padding'"},
+        {"[Button]\nOpacity = nan\n", "test:2: property 'Opacity' takes numbers from 0 to 1, not nan"},
     };
     for (const auto& c : cases)
     {

@@ -43,4 +43,36 @@ TEST(ReplaceFileAtomically, FailureNamesTheReasonAndKeepsTheOldFile)
     EXPECT_FALSE(std::filesystem::exists(platform::temporaryPathFor(folder)));
 }
 
+TEST(ReplaceFileAtomically, LinkThatLeadsNowhereIsRefusedAndLeftAlone)
+{
+    const hedtest::TempDir temp;
+    const auto path = temp.path() / "file.json";
+    std::filesystem::create_symlink("file.json", path);
+    const auto result = platform::replaceFileAtomically(path, "text");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("symbolic links"), std::string::npos) << result.error();
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+TEST(CreateNewFile, NeverReplacesWhatIsThere)
+{
+    const hedtest::TempDir temp;
+    const auto path = temp.path() / "kept";
+    const auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    ASSERT_TRUE(platform::createNewFile(path, "first", permissions));
+    EXPECT_EQ(platform::createNewFile(path, "second", permissions).error(), std::errc::file_exists);
+    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), permissions);
+
+    std::filesystem::create_symlink("elsewhere", temp.path() / "link");
+    EXPECT_EQ(platform::createNewFile(temp.path() / "link", "x", permissions).error(),
+              std::errc::file_exists);
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "elsewhere"));
+
+    const auto moved = temp.path() / "moved";
+    ASSERT_TRUE(platform::renameWithoutReplacing(path, moved));
+    EXPECT_EQ(platform::renameWithoutReplacing(temp.path() / "link", moved).error(), std::errc::file_exists);
+    EXPECT_EQ(readFile(moved), "first");
+}
+
 } // namespace

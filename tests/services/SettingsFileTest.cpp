@@ -239,6 +239,19 @@ TEST_F(SettingsFileTest, BrokenDocumentsFallBackToDefaultsWithAReasonAndAreKept)
         {"scale beyond a float", with([](json& d) { d["video"]["uiScale"] = 1e39; })},
         {"scenario names not strings", with([](json& d) { d["save"]["clearedScenarioNames"] = {1}; })},
         {"language too large", with([](json& d) { d["audio"]["language"] = 3; })},
+        {"language past 32 bits", with([](json& d) { d["audio"]["language"] = 4294967297; })},
+        {"width past 32 bits", with([](json& d) { d["video"]["resolution"]["x"] = 4294967296; })},
+        {"negative height", with([](json& d) { d["video"]["resolution"]["y"] = -1; })},
+        {"key code past 32 bits", with(
+                                      [](json& d) {
+                                          d["bindings"]["menuBindings"][0][1][0] =
+                                              json::parse(R"({"type":"key","value":2147483648})");
+                                      })},
+        {"button number past 32 bits", with(
+                                           [](json& d) {
+                                               d["bindings"]["menuBindings"][0][1][1] =
+                                                   json::parse(R"({"type":"btn","value":4294967296})");
+                                           })},
         {"language negative", with([](json& d) { d["audio"]["language"] = -1; })},
         {"no menu bindings", with([](json& d) { d["bindings"]["menuBindings"] = json::array(); })},
         {"Confirm bound to nothing", with(
@@ -275,6 +288,91 @@ TEST_F(SettingsFileTest, RejectedFileSurvivesTheNextSaveAsBackup)
 
     EXPECT_EQ(readFile(backupPath()), broken);
     EXPECT_EQ(loadSettings(settingsFileName), toStorageModel(live));
+}
+
+TEST_F(SettingsFileTest, EveryRejectedFileIsKeptUnderANameOfItsOwn)
+{
+    // A folder where the first copy would go.
+    std::filesystem::create_directories(backupPath() / "something");
+    const std::string first = R"({"save": {"clearedScenarioNames": ["\"Hard\""]}})";
+    const std::string second = "{";
+    const auto kept = [&](int generation)
+    {
+        return folder() / ("settings.json.bak." + std::to_string(generation));
+    };
+
+    store(first);
+    const AppSettings live = liveSettings(loadSettings(settingsFileName));
+    ASSERT_TRUE(saveSettings(live));
+    EXPECT_EQ(readFile(kept(1)), first);
+
+    store(second);
+    loadSettings(settingsFileName);
+    ASSERT_TRUE(saveSettings(live));
+    EXPECT_EQ(readFile(kept(1)), first);
+    EXPECT_EQ(readFile(kept(2)), second);
+
+    // The same bytes rejected again are not kept twice.
+    store(first);
+    clearErrors();
+    loadSettings(settingsFileName);
+    EXPECT_NE(errors().find("kept before as '" + kept(1).string() + "'"), std::string::npos) << errors();
+    EXPECT_FALSE(std::filesystem::exists(kept(3)));
+    EXPECT_TRUE(std::filesystem::exists(backupPath() / "something"));
+}
+
+TEST_F(SettingsFileTest, RejectedFileThatCannotBeKeptIsNeverSavedOver)
+{
+    std::filesystem::create_directories(backupPath());
+    for (int generation = 1; generation < 1000; ++generation)
+        std::filesystem::create_directory(folder() / ("settings.json.bak." + std::to_string(generation)));
+    const std::string broken = R"({"save": {"clearedScenarioNames": ["\"Hard\""]}})";
+    store(broken);
+
+    const AppSettings live = liveSettings(loadSettings(settingsFileName));
+    EXPECT_NE(errors().find("Could not keep the rejected settings file"), std::string::npos) << errors();
+    EXPECT_FALSE(saveSettings(live));
+    EXPECT_EQ(readFile(settingsPath()), broken);
+
+    // Once there is room, the next save keeps the file first.
+    std::filesystem::remove(folder() / "settings.json.bak.500");
+    ASSERT_TRUE(saveSettings(live));
+    EXPECT_EQ(readFile(folder() / "settings.json.bak.500"), broken);
+    EXPECT_EQ(loadSettings(settingsFileName), toStorageModel(live));
+}
+
+TEST_F(SettingsFileTest, FileBrokenWhileTheProgramRunsIsKeptBeforeTheSave)
+{
+    ASSERT_TRUE(saveSettings(liveSettings(someSettings())));
+    const AppSettings live = liveSettings(loadSettings(settingsFileName));
+    store("{ edited by hand");
+
+    ASSERT_TRUE(saveSettings(live));
+    EXPECT_EQ(readFile(backupPath()), "{ edited by hand");
+    EXPECT_EQ(loadSettings(settingsFileName), someSettings());
+}
+
+TEST_F(SettingsFileTest, LinkedSettingsFileIsWrittenThroughKeepingItsMode)
+{
+    // Two links in a row, the first relative, to a private file in another folder.
+    const std::filesystem::path elsewhere = temp_.path() / "dotfiles";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(folder());
+    writeFile(elsewhere / "real.json", settingsToText(AppSettings_StorageModel()));
+    using std::filesystem::perms;
+    std::filesystem::permissions(elsewhere / "real.json",
+                                 perms::owner_read | perms::owner_write | perms::group_read);
+    std::filesystem::create_symlink(elsewhere / "real.json", elsewhere / "current.json");
+    std::filesystem::create_symlink("../../../dotfiles/current.json", settingsPath());
+
+    ASSERT_TRUE(saveSettings(liveSettings(someSettings())));
+    EXPECT_TRUE(std::filesystem::is_symlink(settingsPath()));
+    EXPECT_TRUE(std::filesystem::is_symlink(elsewhere / "current.json"));
+    EXPECT_EQ(std::filesystem::status(elsewhere / "real.json").permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read);
+    EXPECT_EQ(loadSettings(settingsFileName), someSettings());
+    EXPECT_FALSE(std::filesystem::exists(platform::temporaryPathFor(elsewhere / "real.json")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);
 }
 
 TEST_F(SettingsFileTest, UnusableFolderIsReportedAndNothingIsThrown)
