@@ -57,19 +57,26 @@ inline sf::Event mouseButton(sf::Event::EventType type, int x, int y)
     return event;
 }
 
-// The window's picture with the GUI drawn over black.
-inline sf::Image drawGui(sf::RenderWindow& window, gui::Gui& gui)
+// What the window shows now, before it is displayed.
+inline sf::Image captureWindow(sf::RenderWindow& window)
 {
-    window.clear(sf::Color::Black);
-    gui.draw();
     sf::Texture capture;
     if (!capture.create(window.getSize().x, window.getSize().y))
     {
         throw std::runtime_error("cannot capture the window");
     }
     capture.update(window);
-    window.display();
     return capture.copyToImage();
+}
+
+// The window's picture with the GUI drawn over black.
+inline sf::Image drawGui(sf::RenderWindow& window, gui::Gui& gui)
+{
+    window.clear(sf::Color::Black);
+    gui.draw();
+    const sf::Image picture = captureWindow(window);
+    window.display();
+    return picture;
 }
 
 // How many pixels of `area` (clipped to the image) have exactly `color`.

@@ -110,6 +110,9 @@ protected:
         return areas;
     }
 
+    // The top screen's picture as its last frame showed it.
+    sf::Image shown() { return capture(*app->topState()); }
+
     gui::Label::Ptr labelWithText(const std::string& text)
     {
         return findWidget<gui::Label>([&](const gui::Label& label) { return label.getText() == text; });
@@ -212,13 +215,13 @@ TEST_F(EndOfRunScreenTest, FlashCoversTheWindowThenFadesOutInHalfASecondWhatever
         openVictory();
         for (const std::int64_t frame : c.frames)
             frameOf(frame);
-        const sf::Image shown = captureWindow();
+        const sf::Image picture = shown();
 
         // The same screen with the flash gone, for what lies below it.
         frameOf(600000);
-        const sf::Image below = captureWindow();
+        const sf::Image below = shown();
 
-        const sf::Vector2u size = shown.getSize();
+        const sf::Vector2u size = picture.getSize();
         const std::vector<sf::FloatRect> buttons = buttonAreas();
         int differing = 0;
         for (unsigned y = 0; y < size.y; y += 3)
@@ -231,12 +234,12 @@ TEST_F(EndOfRunScreenTest, FlashCoversTheWindowThenFadesOutInHalfASecondWhatever
                 const sf::Color expected = c.alpha < 0 ? below.getPixel(x, y)
                                                        : blend(below.getPixel(x, y), flashColour,
                                                                static_cast<std::uint8_t>(c.alpha));
-                differing += !near(shown.getPixel(x, y), expected);
+                differing += !near(picture.getPixel(x, y), expected);
             }
         EXPECT_EQ(differing, 0);
         if (c.alpha == 255)
         {
-            EXPECT_EQ(shown.getPixel(0, 0), flashColour);
+            EXPECT_EQ(picture.getPixel(0, 0), flashColour);
         }
 
         uncoveredWith.clear();
@@ -266,7 +269,7 @@ TEST_F(EndOfRunScreenTest, DeathTextFadesInOverOneAndAHalfSecondsWhateverTheFram
         SCOPED_TRACE(::testing::PrintToString(c.frames));
         openGameOver(GameOutcome::KilledByZombie);
         const int firstFrameRed = guitest::countPixels(
-            captureWindow(), labelWithText("zombie ate your brain")->getAbsoluteRect(), deathColour);
+            shown(), labelWithText("zombie ate your brain")->getAbsoluteRect(), deathColour);
         for (const std::int64_t frame : c.frames)
             frameOf(frame);
         const gui::Label::Ptr death = labelWithText("zombie ate your brain");
@@ -276,7 +279,7 @@ TEST_F(EndOfRunScreenTest, DeathTextFadesInOverOneAndAHalfSecondsWhateverTheFram
         // The background has a few pixels of the text's red of its own; only a
         // fully faded-in text adds to them.
         const sf::FloatRect area = death->getAbsoluteRect();
-        const int red = guitest::countPixels(captureWindow(), area, deathColour);
+        const int red = guitest::countPixels(shown(), area, deathColour);
         if (c.opacity == 1.f)
         {
             EXPECT_GT(red, firstFrameRed + 100);
@@ -356,9 +359,11 @@ TEST_F(EndOfRunScreenTest, VictoryPicturesMidFlashAndAfter)
     open({540, 960});
     openVictory({.turnsTaken = 42, .enemiesRouted = 7, .shotsFired = 12, .damageTaken = -3});
     frameOf(250000);
-    const sf::Image mid = captureWindow("screens/victory-mid-flash.png");
+    const sf::Image mid = shown();
+    savePicture(mid, "screens/victory-mid-flash.png");
     frameOf(300000);
-    const sf::Image after = captureWindow("screens/victory.png");
+    const sf::Image after = shown();
+    savePicture(after, "screens/victory.png");
 
     // Half-way the flash whitens everything: the darkest corner of the
     // background is light now and dark again after.
@@ -377,7 +382,7 @@ TEST_F(EndOfRunScreenTest, VictoryPicturesMidFlashAndAfter)
     for (const gui::Label::Ptr& caption : {rows.at(1), rows.at(3)})
         caption->getParent()->getParent()->getWidgets().front()->setVisible(false);
     frameOf(1);
-    const sf::Image bare = captureWindow();
+    const sf::Image bare = shown();
     EXPECT_TRUE(near(after.getPixel(x, y), blend(bare.getPixel(x, y), sf::Color(128, 128, 128), 64)))
         << "grey row " << after.getPixel(x, y).r << " over " << bare.getPixel(x, y).r;
     const sf::FloatRect first = rows.at(1)->getParent()->getParent()->getAbsoluteRect();
@@ -393,9 +398,10 @@ TEST_F(EndOfRunScreenTest, GameOverPictureAfterTheFade)
     open({540, 960});
     openGameOver(GameOutcome::KilledByCerberus);
     const sf::FloatRect area = labelWithText("cerberus hunted you like a rabbit")->getAbsoluteRect();
-    const int backgroundRed = guitest::countPixels(captureWindow(), area, deathColour);
+    const int backgroundRed = guitest::countPixels(shown(), area, deathColour);
     frameOf(1600000);
-    const sf::Image image = captureWindow("screens/game-over.png");
+    const sf::Image image = shown();
+    savePicture(image, "screens/game-over.png");
 
     // The death text in its red over the picture's own few red pixels.
     EXPECT_GT(guitest::countPixels(image, area, deathColour), backgroundRed + 300);

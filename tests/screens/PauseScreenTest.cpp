@@ -149,7 +149,8 @@ TEST_F(PauseScreenTest, Picture)
 {
     open({540, 960});
     openPause();
-    const sf::Image image = captureWindow("screens/pause-menu.png");
+    const sf::Image image = capture(*app->topState());
+    savePicture(image, "screens/pause-menu.png");
 
     // The menu background fills the window: its corner pixel is the picture's.
     const sf::Texture& background = container().resourceManager.get<sf::Texture>("menubgr.png");

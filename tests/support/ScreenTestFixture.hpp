@@ -14,14 +14,16 @@
 // runs at the start of each frame, before the screen's own input step.
 // Clicks go to the GUI as events at a widget's position, so they do not
 // depend on the shared X pointer; devices.keys and devices.joystickButtons
-// drive the input actions.
+// drive the input actions. A screen may also be built directly on the
+// container and drawn one frame at a time with capture().
 //
 // The screen's handleInput and updateLogic must be public. A screen that
 // pushes another hands the frames to it: the frame count stops there, and
 // the run goes on until the pushed screen leaves.
 //
-// Tests that look at the stack or the window between frames push their
-// screens themselves and step the frames with runFrames.
+// Tests that look at the stack or the picture between frames push their
+// screens themselves, step the frames with runFrames and draw the top screen
+// with capture().
 
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
@@ -29,6 +31,7 @@
 #include "gui/ComboBox.hpp"
 #include "gui/Container.hpp"
 #include "gui/GuiTestSupport.hpp"
+#include "gui/Label.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/MenuInput.hpp"
 #include "support/FakeInputDevices.hpp"
@@ -37,7 +40,7 @@
 #include "support/TempDir.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,7 +48,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,17 +132,22 @@ protected:
     }
 
     // Opens a window of `size` and builds the application and the container
-    // on it. The stored settings get the window's size and mode, as main
-    // opens the window from them.
-    void open(sf::Vector2u size, AppSettings_StorageModel stored = {})
+    // on it, from the asset tree at `assetRoot`. The stored settings get the
+    // window's size and mode, as main opens the window from them. Opening
+    // again first tears down what the last call built.
+    void open(sf::Vector2u size, AppSettings_StorageModel stored = {},
+              const std::filesystem::path& assetRoot = HED_ASSET_DIR)
     {
+        containerPtr.reset();
+        app.reset();
+        window.reset();
         stored.video.resolution = size;
         stored.video.fullscreen = false;
         window = std::make_unique<yiv::Window>(yiv::WindowConfig{size, "HollowEstateDreads", false});
         // SFML may place a window without a manager partly off screen.
         window->renderWindow.setPosition({0, 0});
         app = std::make_unique<yiv::Application>(*window);
-        containerPtr = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, stored);
+        containerPtr = std::make_unique<DependencyContainer>(*window, assetRoot, stored);
         // The cursor keeps its pointer to the container's controller.
         containerPtr->inputController = InputController(containerPtr->settings.bindings, devices);
         containerPtr->inputController.touchControls = &containerPtr->touchControls;
@@ -169,25 +176,6 @@ protected:
 
     // The screen on top when it is a T, else null.
     template <typename T> T* top() const { return dynamic_cast<T*>(app->topState()); }
-
-    // The window's last frame as it was shown (the GUI, the cursor and all
-    // the screen drew), saved under `name` in test-output/ unless empty.
-    sf::Image captureWindow(const std::string& name = "")
-    {
-        const sf::Vector2u size = window->renderWindow.getSize();
-        sf::Texture texture;
-        if (!texture.create(size.x, size.y))
-            throw std::runtime_error("cannot capture the window");
-        texture.update(window->renderWindow);
-        const sf::Image image = texture.copyToImage();
-        if (!name.empty())
-        {
-            const std::filesystem::path output = std::filesystem::path(HED_TEST_OUTPUT_DIR) / name;
-            std::filesystem::create_directories(output.parent_path());
-            EXPECT_TRUE(image.saveToFile(output.string()));
-        }
-        return image;
-    }
 
     DependencyContainer& container() { return *containerPtr; }
     AppSettings& settings() { return containerPtr->settings; }
@@ -224,6 +212,13 @@ protected:
         clickAt(gui(), {rect.left + rect.width / 2, rect.top + rect.height / 2});
     }
 
+    // The same for a widget the test looked up, which must have been found.
+    void click(const gui::Widget::Ptr& widget)
+    {
+        ASSERT_TRUE(widget) << "no such widget to click";
+        click(*widget);
+    }
+
     // Opens the combo box's list with a click and clicks the item. The list
     // must show every item, as a short list does.
     void pick(const gui::ComboBox& box, std::size_t item)
@@ -235,14 +230,44 @@ protected:
         clickAt(gui(), {list.left + list.width / 2, top + itemHeight * (static_cast<float>(item) + 0.5f)});
     }
 
+    // The text of the carousel's page readout ("3 / 9"): the first label
+    // with " / " in it.
+    std::string pageReadout()
+    {
+        const auto readout = findWidget<gui::Label>(
+            [](const gui::Label& label) { return label.getText().find(" / ") != std::string::npos; });
+        return readout ? readout->getText() : "(no page readout)";
+    }
+
     // The GUI drawn over black, saved under `name` in test-output/.
     sf::Image drawPicture(const std::string& name)
     {
         const sf::Image image = guitest::drawGui(window->renderWindow, gui().getRoot());
+        savePicture(image, name);
+        return image;
+    }
+
+    // One frame of `screen` as the application draws it (the window cleared
+    // in the screen's colour, the full-window view, its render), read back;
+    // the screen's input and logic steps do not run.
+    sf::Image capture(yiv::AppState& screen)
+    {
+        sf::RenderWindow& target = window->renderWindow;
+        target.clear(screen.clearColor);
+        const sf::Vector2f size(target.getSize());
+        target.setView(sf::View(size / 2.f, size));
+        screen.render();
+        const sf::Image image = guitest::captureWindow(target);
+        target.display();
+        return image;
+    }
+
+    // Saves a picture under `name` in test-output/, for review.
+    static void savePicture(const sf::Image& image, const std::string& name)
+    {
         const std::filesystem::path output = std::filesystem::path(HED_TEST_OUTPUT_DIR) / name;
         std::filesystem::create_directories(output.parent_path());
-        EXPECT_TRUE(image.saveToFile(output.string()));
-        return image;
+        EXPECT_TRUE(image.saveToFile(output.string())) << output;
     }
 
     std::filesystem::path settingsPath() const
