@@ -118,15 +118,7 @@ protected:
         return findWidget<gui::Label>([&](const gui::Label& label) { return label.getText() == text; });
     }
 
-    std::vector<std::string> captions()
-    {
-        std::vector<std::string> texts;
-        for (const gui::Button::Ptr& button : findWidgets<gui::Button>())
-            texts.push_back(button->getText());
-        return texts;
-    }
-
-    void clickButton(StringId id) { click(*findButton(container().strings.get(id))); }
+    void clickButton(StringId id) { click(findButton(container().strings.get(id))); }
 
     static std::string uncovered(const std::string& message) { return StandInScreen::entry("game", message); }
 
@@ -305,7 +297,7 @@ TEST_F(EndOfRunScreenTest, BothLeaveOnlyThroughTheirButtons)
     {
         openEndScreen();
         const std::vector<std::string> expected = {"retry", "back to scenarios"};
-        EXPECT_EQ(captions(), expected);
+        EXPECT_EQ(buttonCaptions(), expected);
 
         devices.keys = {sf::Keyboard::Escape};
         runFrames(3);

@@ -52,22 +52,14 @@ protected:
         runFrames(1);
     }
 
-    std::vector<std::string> captions()
-    {
-        std::vector<std::string> texts;
-        for (const gui::Button::Ptr& button : findWidgets<gui::Button>())
-            texts.push_back(button->getText());
-        return texts;
-    }
-
-    void clickButton(StringId id) { click(*findButton(container().strings.get(id))); }
+    void clickButton(StringId id) { click(findButton(container().strings.get(id))); }
 };
 
 TEST_F(PauseScreenTest, OffersItsFourButtonsInOrder)
 {
     openPause();
     const std::vector<std::string> expected = {"resume game", "options", "back to main menu", "exit"};
-    EXPECT_EQ(captions(), expected);
+    EXPECT_EQ(buttonCaptions(), expected);
 }
 
 TEST_F(PauseScreenTest, ResumeAndBackPopWithTheEmptyMessage)
@@ -128,7 +120,7 @@ TEST_F(PauseScreenTest, OptionsOpenWithoutTheResolutionAndThePauseMenuReturnsInT
     const std::vector<std::string> expected = {czech.get(StringId::ResumeGame), czech.get(StringId::Options),
                                                czech.get(StringId::BackToMainMenu),
                                                czech.get(StringId::Exit)};
-    EXPECT_EQ(captions(), expected);
+    EXPECT_EQ(buttonCaptions(), expected);
     EXPECT_EQ(poppedWith, std::nullopt);
 }
 

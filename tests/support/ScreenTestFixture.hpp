@@ -205,6 +205,16 @@ protected:
         return findWidget<gui::Button>([&](const gui::Button& button) { return button.getText() == text; });
     }
 
+    // The captions of every button in the order of the tree, which is top to
+    // bottom in a column of buttons.
+    std::vector<std::string> buttonCaptions()
+    {
+        std::vector<std::string> captions;
+        for (const gui::Button::Ptr& button : findWidgets<gui::Button>())
+            captions.push_back(button->getText());
+        return captions;
+    }
+
     // A left click in the middle of the widget, as GUI events.
     void click(const gui::Widget& widget)
     {
