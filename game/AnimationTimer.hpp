@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// The clock of one board animation, in microseconds. The progress is not
-// clamped: in the frame that finishes an animation it can exceed 1.
+// The clock of one timed effect (a board animation, an end screen's flash or
+// fade), in microseconds. The progress is not clamped: in the frame that
+// finishes an effect it can exceed 1.
 struct AnimationTimer
 {
     std::int64_t elapsed = 0;

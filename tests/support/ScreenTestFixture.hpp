@@ -20,6 +20,10 @@
 // The screen's handleInput and updateLogic must be public. A screen that
 // pushes another hands the frames to it: the frame count stops there, and
 // the run goes on until the pushed screen leaves.
+//
+// Tests that look at the stack or the picture between frames push their
+// screens themselves, step the frames with runFrames and draw the top screen
+// with capture().
 
 #include "framework/Application.hpp"
 #include "framework/Window.hpp"
@@ -46,6 +50,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace hedtest
 {
@@ -161,6 +166,17 @@ protected:
         framesRun = run.frame;
     }
 
+    // Frame by frame instead of a run, for tests that look at the stack or
+    // the window between frames; the stack must not be empty.
+    void runFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            app->runFrame();
+    }
+
+    // The screen on top when it is a T, else null.
+    template <typename T> T* top() const { return dynamic_cast<T*>(app->topState()); }
+
     DependencyContainer& container() { return *containerPtr; }
     AppSettings& settings() { return containerPtr->settings; }
     Gui& gui() { return containerPtr->gui; }
@@ -175,10 +191,28 @@ protected:
         return findWidget<T>([](const T&) { return true; });
     }
 
+    // Every widget of type T, depth first.
+    template <typename T> std::vector<std::shared_ptr<T>> findWidgets()
+    {
+        std::vector<std::shared_ptr<T>> found;
+        collectIn(*gui().getRoot().getContainer(), found);
+        return found;
+    }
+
     // The button with this caption.
     gui::Button::Ptr findButton(const std::string& text)
     {
         return findWidget<gui::Button>([&](const gui::Button& button) { return button.getText() == text; });
+    }
+
+    // The captions of every button in the order of the tree, which is top to
+    // bottom in a column of buttons.
+    std::vector<std::string> buttonCaptions()
+    {
+        std::vector<std::string> captions;
+        for (const gui::Button::Ptr& button : findWidgets<gui::Button>())
+            captions.push_back(button->getText());
+        return captions;
     }
 
     // A left click in the middle of the widget, as GUI events.
@@ -277,6 +311,18 @@ private:
                     return found;
         }
         return nullptr;
+    }
+
+    template <typename T>
+    static void collectIn(const gui::Container& container, std::vector<std::shared_ptr<T>>& found)
+    {
+        for (const gui::Widget::Ptr& child : container.getWidgets())
+        {
+            if (auto typed = std::dynamic_pointer_cast<T>(child))
+                found.push_back(std::move(typed));
+            if (const auto inner = std::dynamic_pointer_cast<gui::Container>(child))
+                collectIn(*inner, found);
+        }
     }
 
     std::optional<std::string> previousConfigHome;
