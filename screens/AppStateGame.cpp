@@ -1,8 +1,11 @@
 #include "screens/AppStateGame.hpp"
 
 #include "framework/Application.hpp"
+#include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGallery.hpp"
+#include "screens/AppStateGameOverScreen.hpp"
 #include "screens/AppStateMessage.hpp"
+#include "screens/AppStatePause.hpp"
 #include "screens/AppStateTutorial.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/MenuInput.hpp"
@@ -34,8 +37,7 @@ void AppStateGame::handleInput()
     InputController& input = container.inputController;
     // At most one screen a frame; the rest of the step runs all the same.
     if (input.isBackPressed())
-    {
-    }
+        app.pushState<AppStatePause>(container, settings);
     else if (input.isTutorialButtonPressed())
         app.pushState<AppStateTutorial>(container);
     else if (input.isGalleryButtonPressed())
@@ -82,9 +84,12 @@ void AppStateGame::handleGameEnd()
     const GameOutcome outcome = engine.getOutcome();
     if (outcome != GameOutcome::Survived)
     {
+        app.pushState<AppStateGameOverScreen>(container, outcome);
         return;
     }
     settings.clearedScenarioNames.insert(clearedScenarioKey(scenario));
-    // A failed save is reported by saveSettings and does not stop the run's end.
+    // A save that fails is reported on the error stream and leaves the old
+    // file whole; the player sees the victory screen all the same.
     saveSettings(settings);
+    app.pushState<AppStateEndGameScreen>(container, board.statistics);
 }

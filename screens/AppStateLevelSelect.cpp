@@ -3,13 +3,11 @@
 #include "framework/Application.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStatePreGame.hpp"
+#include "screens/MenuFrame.hpp"
 #include "services/ButtonListBuilder.hpp"
 #include "services/DependencyContainer.hpp"
-#include "services/LayoutBuilder.hpp"
 #include "services/MenuInput.hpp"
 #include "services/WidgetBuilder.hpp"
-
-#include <SFML/Graphics/Texture.hpp>
 
 #include <variant>
 

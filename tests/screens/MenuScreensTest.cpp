@@ -1,10 +1,12 @@
 #include "ScreenFixture.hpp"
+#include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGallery.hpp"
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateLevelSelect.hpp"
 #include "screens/AppStateMainMenu.hpp"
 #include "screens/AppStateMessage.hpp"
 #include "screens/AppStateOptions.hpp"
+#include "screens/AppStatePause.hpp"
 #include "screens/AppStatePreGame.hpp"
 #include "screens/AppStateTutorial.hpp"
 
@@ -18,8 +20,6 @@
 
 namespace
 {
-
-using hedtest::StubScreen;
 
 const std::vector<std::string> mainMenuCaptions = {"play", "options", "how to play", "card gallery", "exit"};
 const std::vector<std::string> scenarioCaptions = {"easy scenario",      "normal scenario",   "hard scenario",
@@ -49,7 +49,7 @@ protected:
 TEST_F(MenuScreensTest, TheMainMenuOffersItsFiveButtonsAndStartsTheMenuMusic)
 {
     openMainMenu();
-    EXPECT_EQ(captions(), mainMenuCaptions);
+    EXPECT_EQ(buttonCaptions(), mainMenuCaptions);
     EXPECT_EQ(container().gui.get<gui::Button>("MainMenu_Button_Exit"), menuButtons().back().button);
     EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Menu);
 
@@ -79,7 +79,7 @@ TEST_F(MenuScreensTest, TheMainMenuSpeaksTheLanguageOfTheTextsWhenRebuilt)
         container().strings.language = c.language;
         app->topState()->onUncovered("");
         runFrames(1);
-        EXPECT_EQ(captions().front(), c.play);
+        EXPECT_EQ(buttonCaptions().front(), c.play);
         savePicture(std::string("main-menu-") + c.name);
     }
 }
@@ -102,7 +102,7 @@ TEST_F(MenuScreensTest, ScenarioButtonsCarryTheCheckMarksOfTheQuotedNames)
     {
         container().settings.clearedScenarioNames = c.cleared;
         app->pushState<AppStateLevelSelect>(container(), container().settings);
-        EXPECT_EQ(captions(), scenarioCaptions);
+        EXPECT_EQ(buttonCaptions(), scenarioCaptions);
         EXPECT_EQ(checkMarks(), c.marks);
     }
     runFrames(1);
@@ -131,10 +131,10 @@ TEST_F(MenuScreensTest, BackAndTheBackButtonReturnToTheMainMenu)
     clickButton("back");
     runFrames(1);
     EXPECT_NE(top<AppStateMainMenu>(), nullptr);
-    EXPECT_EQ(captions(), mainMenuCaptions);
+    EXPECT_EQ(buttonCaptions(), mainMenuCaptions);
 }
 
-TEST_F(MenuScreensTest, TheWayBackToTheScenariosShowsANewCheckMarkAndTheWayBackToTheMenuPassesThrough)
+TEST_F(MenuScreensTest, TheWayBackFromAWinShowsItsCheckMarkAndThePauseMenusWayBackEndsOnTheMainMenu)
 {
     openScenarios();
     clickButton("easy scenario");
@@ -146,27 +146,22 @@ TEST_F(MenuScreensTest, TheWayBackToTheScenariosShowsANewCheckMarkAndTheWayBackT
     end.timer.elapsed = end.timer.duration;
     game->getBoard().animation = end;
     runFrames(1);
-    std::vector<std::string> uncoveredWith;
-    app->pushState<StubScreen>(uncoveredWith);
-    top<StubScreen>()->nextInput = [](yiv::Application& application)
-    {
-        application.requestPop(appStateMessageText<PopIfNotLevelSelect>());
-    };
+    ASSERT_NE(top<AppStateEndGameScreen>(), nullptr);
+    clickButton("back to scenarios");
     runFrames(1);
     ASSERT_NE(top<AppStateLevelSelect>(), nullptr);
     EXPECT_EQ(checkMarks(), (std::vector<bool>{true, false, false, false, false, false}));
 
+    // The pause menu's way back passes through the scenario list, rebuilt or not.
     clickButton("hard scenario");
     runFrames(1);
-    app->pushState<StubScreen>(uncoveredWith);
-    top<StubScreen>()->nextInput = [](yiv::Application& application)
-    {
-        application.requestPop(appStateMessageText<PopIfNotMenu>());
-    };
+    holdBack(1);
+    ASSERT_NE(top<AppStatePause>(), nullptr);
+    clickButton("back to main menu");
     runFrames(1);
     ASSERT_NE(top<AppStateMainMenu>(), nullptr);
     EXPECT_EQ(app->stateCount(), 1u);
-    EXPECT_EQ(captions(), mainMenuCaptions);
+    EXPECT_EQ(buttonCaptions(), mainMenuCaptions);
 }
 
 TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
@@ -212,13 +207,10 @@ TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)
     EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Game);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started + 1);
 
-    std::vector<std::string> uncoveredWith;
-    app->pushState<StubScreen>(uncoveredWith);
-    top<StubScreen>()->nextInput = [](yiv::Application& application)
-    {
-        application.requestPop(appStateMessageText<PopIfNotMenu>());
-    };
+    holdBack(1);
+    clickButton("back to main menu");
     runFrames(1);
+    ASSERT_NE(top<AppStateMainMenu>(), nullptr);
     EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Menu);
     EXPECT_EQ(MusicPlayer::getTrackCounter(), started + 2) << "the next menu track";
 }

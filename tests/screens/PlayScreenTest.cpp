@@ -1,9 +1,13 @@
 #include "ScreenFixture.hpp"
+#include "StandInScreen.hpp"
 #include "game/CardDatabase.hpp"
 #include "platform/AtomicFile.hpp"
+#include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGallery.hpp"
 #include "screens/AppStateGame.hpp"
+#include "screens/AppStateGameOverScreen.hpp"
 #include "screens/AppStateMessage.hpp"
+#include "screens/AppStatePause.hpp"
 #include "screens/AppStatePreGame.hpp"
 #include "screens/AppStateTutorial.hpp"
 #include "services/SettingsFile.hpp"
@@ -29,7 +33,7 @@
 namespace
 {
 
-using hedtest::StubScreen;
+using hedtest::StandInScreen;
 
 std::vector<Card> inOrder(const std::list<Card>& cards)
 {
@@ -50,12 +54,15 @@ sf::Event mouseButton(sf::Event::EventType type, sf::Mouse::Button button, sf::V
 class PlayScreenTest : public hedtest::ScreenFixture
 {
 protected:
+    // What the screens of the test were uncovered with, as "name(message)".
+    std::vector<std::string> log;
+
     void SetUp() override
     {
         ScreenFixture::SetUp();
         if (IsSkipped())
             return;
-        app->pushState<StubScreen>(uncoveredWith);
+        app->pushState<StandInScreen>(log, "selection");
         chooseEasyAtNextInput();
     }
 
@@ -63,7 +70,7 @@ protected:
     // next input step.
     void chooseEasyAtNextInput()
     {
-        top<StubScreen>()->nextInput = [this](yiv::Application& application)
+        top<StandInScreen>()->nextInput = [this](yiv::Application& application)
         {
             application.pushState<AppStatePreGame>(container(), container().settings, Scenario::Easy);
         };
@@ -100,8 +107,8 @@ protected:
     // with `message`.
     void coverAndPopWith(const std::string& message)
     {
-        app->pushState<StubScreen>(uncoveredWith);
-        top<StubScreen>()->nextInput = [message](yiv::Application& application)
+        app->pushState<StandInScreen>(log, "above");
+        top<StandInScreen>()->nextInput = [message](yiv::Application& application)
         {
             application.requestPop(message);
         };
@@ -157,7 +164,7 @@ TEST_F(PlayScreenTest, ChoosingAScenarioShowsOneBlackFrameThenTheRunFadingIn)
     EXPECT_EQ(container().musicPlayer.getMode(), PlaylistKind::Game);
 }
 
-TEST_F(PlayScreenTest, RestartLeavesThePlayScreenAndTheNextFrameStartsAFreshRun)
+TEST_F(PlayScreenTest, RetryAfterADeathStartsAFreshRunOnTheNextFrame)
 {
     AppStateGame& first = startRun();
     waitForFirstCard(first);
@@ -167,8 +174,12 @@ TEST_F(PlayScreenTest, RestartLeavesThePlayScreenAndTheNextFrameStartsAFreshRun)
     used.statistics = {4, 1, 2, 3};
     used.rollBalances.crimsonHead = 2;
     const std::vector<Card> firstDeck = inOrder(used.deck);
+    used.statistics.turnsTaken = used.turnLimit;
+    endRunNextFrame(first, false);
+    runFrames(1);
+    ASSERT_NE(top<AppStateGameOverScreen>(), nullptr);
 
-    coverAndPopWith(appStateMessageText<RestartGame>());
+    clickButton("retry");
     runFrames(1);
     EXPECT_NE(top<AppStatePreGame>(), nullptr) << "the pre-game screen stays for the next run";
     runFrames(1);
@@ -190,7 +201,7 @@ TEST_F(PlayScreenTest, RestartLeavesThePlayScreenAndTheNextFrameStartsAFreshRun)
     EXPECT_EQ(fresh.deck.size(), firstDeck.size() + 1);
     const std::vector<Card> freshDeck = inOrder(fresh.deck);
     EXPECT_NE(std::vector<Card>(std::next(freshDeck.begin()), freshDeck.end()), firstDeck);
-    EXPECT_TRUE(uncoveredWith.empty()) << "nothing below the pre-game screen saw the message";
+    EXPECT_TRUE(log.empty()) << "nothing below the pre-game screen saw the message";
 }
 
 TEST_F(PlayScreenTest, WaysBackToTheMenusLeaveBothGameScreensInOneFrame)
@@ -203,14 +214,13 @@ TEST_F(PlayScreenTest, WaysBackToTheMenusLeaveBothGameScreensInOneFrame)
         coverAndPopWith(message);
         runFrames(1);
         EXPECT_EQ(app->stateCount(), 1u);
-        ASSERT_EQ(uncoveredWith.size(), 1u);
-        EXPECT_EQ(uncoveredWith.back(), message);
-        uncoveredWith.clear();
+        EXPECT_EQ(log, std::vector<std::string>{StandInScreen::entry("selection", message)});
+        log.clear();
         chooseEasyAtNextInput();
     }
 }
 
-TEST_F(PlayScreenTest, ResumingKeepsTheRunAndForgetsTheTouchThatOpenedTheScreenAbove)
+TEST_F(PlayScreenTest, APauseInTheMiddleOfADragResumesWithThePointerReleased)
 {
     AppStateGame& game = startRun();
     waitForFirstCard(game);
@@ -227,23 +237,30 @@ TEST_F(PlayScreenTest, ResumingKeepsTheRunAndForgetsTheTouchThatOpenedTheScreenA
     game.handleWindowEvent(move);
     runFrames(1);
     ASSERT_TRUE(board.drag && board.drag->fromMainCard);
+
     const sf::Vector2f lastPosition = board.drag->position;
 
-    coverAndPopWith("");
-    runFrames(1);
-    ASSERT_EQ(top<AppStateGame>(), &game);
-    EXPECT_EQ(container().touchControls.getStickOffset(), sf::Vector2f());
-    EXPECT_TRUE(board.drag.has_value()) << "the drop waits for the run's own step";
-    EXPECT_EQ(board.drag->position, lastPosition);
-
-    // The first step of the run reads the pointer released and drops the card
-    // where the drag stood: on the main card's own place, so it goes back.
-    runFrames(1);
+    // Back opens the pause menu in the middle of the drag. The menu leaves the
+    // touch controls at rest, so the run's step of that same frame reads the
+    // pointer released and drops the card where the drag stood: on the main
+    // card's own place, so it goes back.
+    holdBack(1);
+    ASSERT_NE(top<AppStatePause>(), nullptr);
     EXPECT_FALSE(board.drag.has_value());
     ASSERT_TRUE(board.animation && std::holds_alternative<ReturnCardAnimation>(*board.animation));
     EXPECT_EQ(std::get<ReturnCardAnimation>(*board.animation).position, lastPosition);
+    const std::int64_t pausedAt = getTimer(*board.animation).elapsed;
+
+    // Paused, the run stands still; Back resumes it where it stood.
+    runFrames(3);
+    holdBack(1);
+    ASSERT_EQ(top<AppStateGame>(), &game);
+    EXPECT_EQ(getTimer(*board.animation).elapsed, pausedAt);
+    EXPECT_EQ(container().touchControls.getStickOffset(), sf::Vector2f());
+    waitForRest(board);
     EXPECT_EQ(*board.mainCard, mainCard);
     EXPECT_EQ(board.statistics.turnsTaken, 0);
+    EXPECT_FALSE(board.drag.has_value());
 }
 
 TEST_F(PlayScreenTest, OnlyTheLeftButtonDragsWhileTheRightOnlyPressesAndReleases)
@@ -300,14 +317,21 @@ TEST_F(PlayScreenTest, AWinIsRecordedOnceAndSavedAtOnce)
     for (int run = 0; run < 2; ++run)
     {
         AppStateGame& game = run == 0 ? startRun() : *top<AppStateGame>();
+        game.getBoard().statistics = {7, 2, 5, 3};
         endRunNextFrame(game, true);
         runFrames(1);
+        ASSERT_NE(top<AppStateEndGameScreen>(), nullptr);
         const nlohmann::json saved = nlohmann::json::parse(hedtest::readFile(settingsPath()));
         EXPECT_EQ(saved["save"]["clearedScenarioNames"], nlohmann::json::array({"\"Easy\""}));
         EXPECT_EQ(container().settings.clearedScenarioNames, std::set<std::string>{"\"Easy\""});
+        // The victory screen shows the run's counters.
+        for (const char* count : {"7", "2", "5", "3"})
+            EXPECT_TRUE(
+                findWidget<gui::Label>([&](const gui::Label& label) { return label.getText() == count; }))
+                << count;
         if (run == 0)
         {
-            coverAndPopWith(appStateMessageText<RestartGame>());
+            clickButton("retry");
             runFrames(2);
         }
     }
@@ -348,23 +372,52 @@ TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
         EXPECT_THAT(errorLog().substr(logged), testing::HasSubstr("Could not save the settings"));
         EXPECT_TRUE(container().settings.clearedScenarioNames.contains("\"Easy\""));
         EXPECT_EQ(hedtest::readFile(settingsPath()), c.fileAfter) << "the old file stays whole";
+        EXPECT_NE(top<AppStateEndGameScreen>(), nullptr) << "the victory screen all the same";
 
-        coverAndPopWith(appStateMessageText<PopIfNotLevelSelect>());
+        clickButton("back to scenarios");
         runFrames(1);
         chooseEasyAtNextInput();
     }
 }
 
-TEST_F(PlayScreenTest, ALossSavesNothing)
+TEST_F(PlayScreenTest, ALossShowsTheGameOverScreenWithItsCauseAndSavesNothing)
 {
-    AppStateGame& game = startRun();
-    waitForFirstCard(game);
-    game.getBoard().statistics.turnsTaken = game.getBoard().turnLimit;
-    endRunNextFrame(game, false);
-    runFrames(1);
-    EXPECT_TRUE(game.getBoard().gameEnded);
-    EXPECT_FALSE(std::filesystem::exists(settingsPath()));
-    EXPECT_TRUE(container().settings.clearedScenarioNames.empty());
+    struct Case
+    {
+        const char* cause;
+        std::function<void(Board&)> lose;
+        const char* deathText;
+    };
+    const Case cases[] = {
+        {"the turns ran out", [](Board& board) { board.statistics.turnsTaken = board.turnLimit; },
+         "infection had turned you into a zombie"},
+        {"a zombie struck the last blow",
+         [](Board& board)
+         {
+             board.lives = 0;
+             board.mainCard = getCardById(CardId::Zombie);
+         },
+         "zombie ate your brain"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.cause);
+        AppStateGame& game = startRun();
+        waitForFirstCard(game);
+        c.lose(game.getBoard());
+        endRunNextFrame(game, false);
+        runFrames(1);
+        ASSERT_NE(top<AppStateGameOverScreen>(), nullptr);
+        EXPECT_TRUE(
+            findWidget<gui::Label>([&](const gui::Label& label) { return label.getText() == c.deathText; }));
+        EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+        EXPECT_TRUE(container().settings.clearedScenarioNames.empty());
+
+        clickButton("back to scenarios");
+        runFrames(1);
+        EXPECT_EQ(log.back(), StandInScreen::entry("selection", appStateMessageText<PopIfNotLevelSelect>()));
+        chooseEasyAtNextInput();
+    }
 }
 
 TEST_F(PlayScreenTest, FocusPausesAndResumesTheGameMusicWhileTheRunGoesOn)
@@ -448,7 +501,7 @@ TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
     for (const sf::Vector2u size : {sf::Vector2u(540, 960), sf::Vector2u(1280, 720)})
     {
         buildStack(size);
-        app->pushState<StubScreen>(uncoveredWith);
+        app->pushState<StandInScreen>(log, "selection");
         chooseEasyAtNextInput();
         AppStateGame& game = startRun();
         waitForFirstCard(game);

@@ -1,10 +1,10 @@
 #pragma once
 
-// The shared screen test fixture, stepped one frame at a time: a test pushes
-// the screens it needs, runs frames and looks at the screen on top, and at
-// what the GUI offers as a player would read it.
+// The shared screen test fixture for tests that step frames one at a time: a
+// test pushes the screens it needs, runs frames and looks at the screen on
+// top, at the last frame drawn, and at what the GUI offers as a player would
+// read it.
 
-#include "framework/AppState.hpp"
 #include "gui/Panel.hpp"
 #include "gui/Texture.hpp"
 #include "support/ScreenTestFixture.hpp"
@@ -15,32 +15,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace hedtest
 {
-
-// A screen of the test's own, to stand below or above the screens under test:
-// it logs the messages it is uncovered with, and runs a chosen action once at
-// its next input step.
-class StubScreen : public yiv::AppState
-{
-public:
-    StubScreen(yiv::Application& app, std::vector<std::string>& uncoveredWith)
-        : AppState(app, sf::Color::Black), uncoveredWith(uncoveredWith)
-    {
-    }
-    void handleInput() override
-    {
-        if (nextInput)
-            std::exchange(nextInput, nullptr)(app);
-    }
-    void onUncovered(const std::string& message) override { uncoveredWith.push_back(message); }
-
-    std::function<void(yiv::Application&)> nextInput;
-    std::vector<std::string>& uncoveredWith;
-};
 
 // A button as the player sees it in a menu: its caption and whether a check
 // mark lies over it.
@@ -70,15 +48,6 @@ protected:
     {
         resolution = size;
         open(size, stored);
-    }
-
-    // The screen on top, when it is a T.
-    template <typename T> T* top() const { return dynamic_cast<T*>(app->topState()); }
-
-    void runFrames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            app->runFrame();
     }
 
     // Runs frames until `condition` holds; false when it did not within `limit`.
@@ -114,14 +83,6 @@ protected:
         return found;
     }
 
-    std::vector<std::string> captions()
-    {
-        std::vector<std::string> texts;
-        for (const MenuButton& entry : menuButtons())
-            texts.push_back(entry.button->getText());
-        return texts;
-    }
-
     // A click on the middle of the button with this caption, as the window
     // would report it to the GUI.
     void clickButton(const std::string& caption) { click(findButton(caption)); }
@@ -140,7 +101,6 @@ protected:
 
     std::filesystem::path configHome() const { return folder.path() / "config"; }
 
-    std::vector<std::string> uncoveredWith;
     sf::Vector2u resolution;
     AppSettings_StorageModel stored;
 
