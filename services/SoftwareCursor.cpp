@@ -22,6 +22,14 @@ sf::Vector2f nextCursorPosition(sf::Vector2f position, sf::Vector2f direction, s
             std::clamp(moved.y, 0.f, static_cast<float>(windowSize.y))};
 }
 
+std::optional<sf::Vector2i> mouseWarpFor(sf::Vector2f position, sf::Vector2f direction, sf::Vector2f mouse)
+{
+    if (direction == sf::Vector2f() && mouse != sf::Vector2f())
+        return std::nullopt;
+    // Truncated toward zero, as a cast does.
+    return sf::Vector2i(static_cast<int>(position.x), static_cast<int>(position.y));
+}
+
 SoftwareCursor::SoftwareCursor(sf::RenderWindow& window, InputController& input, const sf::Texture& texture)
     : window(&window), input(&input), sprite(texture)
 {
@@ -33,8 +41,8 @@ void SoftwareCursor::update(const yiv::FrameTime& frameTime, float cursorSpeed)
     const sf::Vector2f mouse(sf::Mouse::getPosition(*window));
     position =
         nextCursorPosition(position, direction, mouse, cursorSpeed, frameTime.deltaTime, window->getSize());
-    // Truncated toward zero, as a cast does.
-    sf::Mouse::setPosition(sf::Vector2i(static_cast<int>(position.x), static_cast<int>(position.y)), *window);
+    if (const auto warp = mouseWarpFor(position, direction, mouse))
+        sf::Mouse::setPosition(*warp, *window);
 }
 
 void SoftwareCursor::syncWithMouse()

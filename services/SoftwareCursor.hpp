@@ -3,6 +3,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <optional>
+
 namespace sf
 {
 class RenderWindow;
@@ -53,3 +55,10 @@ private:
 // and stays within 0..the window's size on each axis, both ends included.
 sf::Vector2f nextCursorPosition(sf::Vector2f position, sf::Vector2f direction, sf::Vector2f mouse,
                                 float cursorSpeed, float deltaTime, sf::Vector2u windowSize);
+
+// Where the system mouse must be put under the cursor at `position` (whole
+// pixels, truncated toward zero): while the cursor actions drive the cursor,
+// and when the mouse stands on the corner pixel. Nothing while the cursor
+// simply follows the mouse: putting the mouse where it was read would undo
+// whatever move the player made since, and lose it.
+std::optional<sf::Vector2i> mouseWarpFor(sf::Vector2f position, sf::Vector2f direction, sf::Vector2f mouse);

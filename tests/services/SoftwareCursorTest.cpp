@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -44,6 +45,38 @@ TEST(SoftwareCursor, NextPositionFollowsTheMouseOrTheCursorActions)
     {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(nextCursorPosition(c.position, c.direction, c.mouse, 500.f, 0.02f, windowSize), c.expected);
+    }
+}
+
+TEST(SoftwareCursor, TheMouseIsMovedOnlyWhereItIsNotUnderTheCursor)
+{
+    struct Case
+    {
+        const char* what;
+        sf::Vector2f position;
+        sf::Vector2f direction;
+        sf::Vector2f mouse;
+        std::optional<sf::Vector2i> warp;
+    };
+    const Case cases[] = {
+        // A move the player made after the mouse was read must not be undone.
+        {"following the mouse leaves it alone", {300.f, 200.f}, {}, {300.f, 200.f}, std::nullopt},
+        {"outside the window too", {-20.f, 900.f}, {}, {-20.f, 900.f}, std::nullopt},
+        {"a mouse on the corner pixel goes back under the cursor",
+         {50.f, 60.f},
+         {},
+         {},
+         sf::Vector2i(50, 60)},
+        {"held actions drag it along, in whole pixels",
+         {60.7f, 59.9f},
+         {1.f, -0.1f},
+         {50.f, 60.f},
+         sf::Vector2i(60, 59)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mouseWarpFor(c.position, c.direction, c.mouse), c.warp);
     }
 }
 
