@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef HED_PROGRAM
@@ -139,12 +140,35 @@ public:
         return menu;
     }
 
-    // Clicks the button of that index in the menu of `menu` and parks the mouse.
+    // Clicks the button of that index in the menu of `menu` as a careful player
+    // does: onto the button, pressed once it shows the pointer over it, let
+    // go once it shows itself held down; then the mouse is parked.
     void choose(const sf::Image& menu, std::size_t index)
     {
         const auto buttons = e2e::findMenuButtons(menu);
         ASSERT_LT(index, buttons.size());
-        window->click(e2e::centreOf(buttons[index]));
+        const sf::IntRect button = buttons[index];
+        const auto showsAt = [&](sf::Vector2i offset, sf::Color colour)
+        {
+            return [=](const sf::Image& picture)
+            {
+                return picture.getPixel(button.left + offset.x, button.top + offset.y) == colour;
+            };
+        };
+        window->moveMouse(e2e::centreOf(button));
+        // The edge turns red under the pointer; held down, the face does.
+        if (!window->waitForPicture(showsAt({1, 1}, red), screenTimeout))
+        {
+            saveTimeoutPicture();
+            ADD_FAILURE() << "the button shows no pointer over it";
+        }
+        window->pressButton(e2e::MouseButton::Left);
+        if (!window->waitForPicture(showsAt({5, 5}, red), screenTimeout))
+        {
+            saveTimeoutPicture();
+            ADD_FAILURE() << "the button shows no press";
+        }
+        window->releaseButton(e2e::MouseButton::Left);
         parkMouse();
     }
 
@@ -160,6 +184,38 @@ public:
             return std::nullopt;
         choose(*scenarios, 0);
         return waitForIdleBoard();
+    }
+
+    // Drags a card of the board at rest in `idle` from one board point to
+    // another, letting go once the card shows under the pointer there.
+    void dragCard(const sf::Image& idle, sf::Vector2f from, sf::Vector2f to)
+    {
+        const yiv::Letterbox letterbox = fitVirtualScreen(window->size());
+        const auto windowPoint = [&](sf::Vector2f boardPoint)
+        {
+            return sf::Vector2i(letterbox.toTarget(boardPoint));
+        };
+        window->moveMouse(windowPoint(from));
+        window->pressButton(e2e::MouseButton::Left);
+        constexpr int steps = 8;
+        for (int step = 1; step <= steps; ++step)
+        {
+            window->moveMouse(windowPoint(from + (to - from) * (static_cast<float>(step) / steps)));
+            std::this_thread::sleep_for(20ms);
+        }
+        // The card is held by the point it was grabbed at, so some way left
+        // of the pointer (clear of the cursor) it shows its face.
+        const sf::Vector2i beside = windowPoint(to - sf::Vector2f(20.f, 0.f));
+        EXPECT_TRUE(window
+                        ->waitForPicture(
+                            [&](const sf::Image& picture) {
+                                return differsWithin(picture, idle, {beside, {4, 4}});
+                            },
+                            screenTimeout)
+                        .has_value())
+            << "the card does not follow the pointer";
+        window->releaseButton(e2e::MouseButton::Left);
+        parkMouse();
     }
 
     // The board at rest: past its fade-in and animations, so that two
@@ -231,31 +287,20 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
 
     // The main card dragged onto the discard pile: skipped, or its monster
     // strikes first; the board changes either way.
-    const yiv::Letterbox letterbox = fitVirtualScreen(player.window->size());
-    const auto windowPoint = [&](sf::Vector2f boardPoint)
-    {
-        const sf::Vector2f point = letterbox.toTarget(boardPoint);
-        return sf::Vector2i(static_cast<int>(point.x), static_cast<int>(point.y));
-    };
-    player.window->drag(windowPoint({44.f, 84.f}), windowPoint({105.f, 100.f}));
-    player.parkMouse();
-    EXPECT_TRUE(player.window->waitForPicture(
-        [&](const sf::Image& picture) {
-            return showsBoard(picture) && differsWithin(picture, *board, {0, 0, 540, 900});
-        },
-        screenTimeout));
+    player.dragCard(*board, {44.f, 84.f}, {105.f, 100.f});
+    EXPECT_TRUE(player.waitForIdleBoard(&*board).has_value());
 
-    // What a run costs; a sanitizer build holds several times what a release
-    // build does.
-    if (const auto peak = player.session.peakResidentKiB())
-        RecordProperty("peakResidentKiB", std::to_string(*peak));
-
-    player.window->holdKey(XK_Escape);
-    const auto pause = player.waitForMenu(4);
+    const auto pause = player.window->holdKeyUntil(
+        XK_Escape, [](const sf::Image& picture) { return e2e::findMenuButtons(picture).size() == 4; },
+        screenTimeout);
     ASSERT_TRUE(pause.has_value());
     player.choose(*pause, 2);
     const auto mainMenu = player.waitForMenu(5);
     ASSERT_TRUE(mainMenu.has_value());
+    // What the run cost at its peak; a sanitizer build holds several times
+    // what a release build does.
+    if (const auto peak = player.session.peakResidentKiB())
+        RecordProperty("peakResidentKiB", std::to_string(*peak));
     player.choose(*mainMenu, 4);
     EXPECT_EQ(player.session.waitForExit(), 0);
     EXPECT_TRUE(player.savedSettings().save.clearedScenarioNames.empty());

@@ -11,8 +11,8 @@ namespace e2e
 
 // The buttons of a menu's column as a player sees them, top to bottom: each is
 // framed by a top and a bottom edge of the theme's border colour (grey, or red
-// under the pointer) running across much of the window. Narrower buttons, such
-// as a corner's back button, are not among them.
+// under the pointer) across much of the window's width. Narrower buttons, such
+// as a corner's back button, and a button held down are not among them.
 std::vector<sf::IntRect> findMenuButtons(const sf::Image& picture);
 
 // The middle of a button, where a click lands on it.

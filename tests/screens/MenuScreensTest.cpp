@@ -4,7 +4,6 @@
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateLevelSelect.hpp"
 #include "screens/AppStateMainMenu.hpp"
-#include "screens/AppStateMessage.hpp"
 #include "screens/AppStateOptions.hpp"
 #include "screens/AppStatePause.hpp"
 #include "screens/AppStatePreGame.hpp"
@@ -162,6 +161,10 @@ TEST_F(MenuScreensTest, TheWayBackFromAWinShowsItsCheckMarkAndThePauseMenusWayBa
     ASSERT_NE(top<AppStateMainMenu>(), nullptr);
     EXPECT_EQ(app->stateCount(), 1u);
     EXPECT_EQ(buttonCaptions(), mainMenuCaptions);
+    // The rebuilt menu answers the mouse.
+    clickButton("exit");
+    runFrames(1);
+    EXPECT_EQ(app->stateCount(), 0u);
 }
 
 TEST_F(MenuScreensTest, TheMusicFollowsTheScreensBetweenTheMenuAndTheGameLists)

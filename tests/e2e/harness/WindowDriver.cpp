@@ -202,6 +202,19 @@ void WindowDriver::holdKey(unsigned long keySymbol, std::chrono::milliseconds du
     XSync(display, False);
 }
 
+std::optional<sf::Image> WindowDriver::holdKeyUntil(unsigned long keySymbol,
+                                                    const std::function<bool(const sf::Image&)>& condition,
+                                                    std::chrono::milliseconds timeout)
+{
+    const unsigned keyCode = XKeysymToKeycode(display, keySymbol);
+    XTestFakeKeyEvent(display, keyCode, True, CurrentTime);
+    XSync(display, False);
+    std::optional<sf::Image> shown = waitForPicture(condition, timeout);
+    XTestFakeKeyEvent(display, keyCode, False, CurrentTime);
+    XSync(display, False);
+    return shown;
+}
+
 void WindowDriver::requestClose()
 {
     XEvent event{};

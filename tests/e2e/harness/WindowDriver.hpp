@@ -55,6 +55,13 @@ public:
     void holdKey(unsigned long keySymbol,
                  std::chrono::milliseconds duration = std::chrono::milliseconds(100));
 
+    // Holds the key down until the window shows what `condition` waits for,
+    // then lets it go: a program that polls the keyboard once a frame sees it
+    // however long its frames take. The picture, or nothing on a timeout.
+    std::optional<sf::Image> holdKeyUntil(unsigned long keySymbol,
+                                          const std::function<bool(const sf::Image&)>& condition,
+                                          std::chrono::milliseconds timeout);
+
     // What a window manager sends when the user closes the window.
     void requestClose();
 
