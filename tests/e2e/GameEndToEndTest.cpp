@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,19 +156,19 @@ public:
                 return picture.getPixel(button.left + offset.x, button.top + offset.y) == colour;
             };
         };
+        const auto expectShown = [&](const std::function<bool(const sf::Image&)>& shown, const char* missing)
+        {
+            if (!window->waitForPicture(shown, screenTimeout))
+            {
+                saveTimeoutPicture();
+                ADD_FAILURE() << missing;
+            }
+        };
         window->moveMouse(e2e::centreOf(button));
         // The edge turns red under the pointer; held down, the face does.
-        if (!window->waitForPicture(showsAt({1, 1}, red), screenTimeout))
-        {
-            saveTimeoutPicture();
-            ADD_FAILURE() << "the button shows no pointer over it";
-        }
+        expectShown(showsAt({1, 1}, red), "the button shows no pointer over it");
         window->pressButton(e2e::MouseButton::Left);
-        if (!window->waitForPicture(showsAt({5, 5}, red), screenTimeout))
-        {
-            saveTimeoutPicture();
-            ADD_FAILURE() << "the button shows no press";
-        }
+        expectShown(showsAt({5, 5}, red), "the button shows no press");
         window->releaseButton(e2e::MouseButton::Left);
         parkMouse();
     }
