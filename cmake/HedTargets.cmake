@@ -27,12 +27,17 @@ function(hed_add_library name)
     target_link_libraries(${name} PUBLIC hed_options ${ARG_DEPS})
 endfunction()
 
-# hed_add_test_suite(<name> [DEPS <targets>...])
+# hed_add_test_suite(<name> [DEPS <targets>...] [RUN_ALONE <gtest patterns>...]
+#                    [CHILD_ONLY <gtest patterns>...])
 # Builds every .cpp of the calling tests/ folder into one GoogleTest program and
 # registers its tests with CTest. Tests run with the build folder's test-output/
-# and assets/ known through compile definitions.
+# and assets/ known through compile definitions, and the asset tree is generated
+# before any test program is built, so a test never finds it missing or stale.
+# RUN_ALONE tests change what every test on the display shares (the X pointer)
+# and run while no other test does. CHILD_ONLY tests are the part of a test that
+# it runs in a child process of its own; CTest does not run them by themselves.
 function(hed_add_test_suite name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;RUN_ALONE;CHILD_ONLY" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -46,8 +51,21 @@ function(hed_add_test_suite name)
         HED_TEST_OUTPUT_DIR="${HED_TEST_OUTPUT_DIR}"
         HED_ASSET_DIR="${HED_ASSET_DIR}"
         HED_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+    add_dependencies(${name} hed_assets)
+
+    set(environment ENVIRONMENT "ALSOFT_DRIVERS=null")
+    set(excluded ${ARG_RUN_ALONE} ${ARG_CHILD_ONLY})
+    set(filter "")
+    if(excluded)
+        list(JOIN excluded ":" excluded)
+        set(filter TEST_FILTER "-${excluded}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${filter} PROPERTIES ${environment})
+    if(ARG_RUN_ALONE)
+        list(JOIN ARG_RUN_ALONE ":" alone)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "${alone}"
+            PROPERTIES ${environment} RUN_SERIAL TRUE)
+    endif()
 endfunction()
 
 # hed_add_benchmark(<name> SOURCES <files>... [DEPS <targets>...])
@@ -58,4 +76,5 @@ function(hed_add_benchmark name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE hed_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
     target_compile_definitions(${name} PRIVATE HED_ASSET_DIR="${HED_ASSET_DIR}")
+    add_dependencies(${name} hed_assets)
 endfunction()
