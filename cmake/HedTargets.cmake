@@ -1,7 +1,14 @@
 # Shared build settings and the helpers every folder uses to declare its targets.
 
+# The warnings every target of ours is built with, the asset generator included.
+add_library(hed_warnings INTERFACE)
+target_compile_options(hed_warnings INTERFACE -Wall -Wextra)
+if(HED_WARNINGS_AS_ERRORS)
+    target_compile_options(hed_warnings INTERFACE -Werror)
+endif()
+
 add_library(hed_options INTERFACE)
-target_compile_options(hed_options INTERFACE -Wall -Wextra)
+target_link_libraries(hed_options INTERFACE hed_warnings)
 if(HED_SANITIZE)
     target_compile_options(hed_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
