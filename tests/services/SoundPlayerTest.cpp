@@ -40,20 +40,27 @@ yiv::ResourceManager loadSounds(const std::filesystem::path& folder)
     return resources;
 }
 
-TEST(SoundPlayer, EachEffectReturnsItsOwnLengthAndANewOneTakesTheVoice)
+TEST(SoundPlayer, EachEffectReturnsItsOwnLengthAndANewOneTakesTheVoiceFromItsStart)
 {
+    // Both long enough that neither ends while the test looks, however slow the
+    // machine.
     hedtest::TempDir dir;
-    hedtest::writeTone(dir.path() / "long.wav", 1.5f);
-    hedtest::writeTone(dir.path() / "short.wav", 0.25f);
+    hedtest::writeTone(dir.path() / "first.wav", 5.f);
+    hedtest::writeTone(dir.path() / "second.wav", 6.f);
     yiv::ResourceManager resources = loadSounds(dir.path());
     SoundPlayer player(resources);
 
-    EXPECT_EQ(player.playSound("long.wav"), sf::seconds(1.5f));
+    EXPECT_EQ(player.playSound("first.wav"), sf::seconds(5.f));
     EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
-    EXPECT_EQ(player.playSound("short.wav"), sf::seconds(0.25f));
-    EXPECT_EQ(player.getSound().getBuffer(), &resources.get<sf::SoundBuffer>("short.wav"));
+    const sf::Time playedBefore = sf::milliseconds(300);
+    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound().getPlayingOffset() >= playedBefore; }));
+
+    const sf::Clock sinceSecond;
+    EXPECT_EQ(player.playSound("second.wav"), sf::seconds(6.f));
+    EXPECT_EQ(player.getSound().getBuffer(), &resources.get<sf::SoundBuffer>("second.wav"));
     EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
-    EXPECT_LT(player.getSound().getPlayingOffset(), sf::milliseconds(200));
+    // From its own start, not from where the first one was.
+    EXPECT_LT(player.getSound().getPlayingOffset(), sinceSecond.getElapsedTime() + sf::milliseconds(100));
 }
 
 TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
