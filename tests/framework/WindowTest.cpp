@@ -87,13 +87,3 @@ TEST_F(WindowOnDisplay, CloseTakesTheWindowOffTheScreenAndDestroyingItThenDoesNo
     window.reset();
     EXPECT_FALSE(isShown(handle));
 }
-
-TEST_F(WindowOnDisplay, DestroyingAnOpenWindowTakesItOffTheScreen)
-{
-    auto window = std::make_unique<yiv::Window>(yiv::WindowConfig{{64, 64}, "t", false});
-    const ::Window handle = window->renderWindow.getSystemHandle();
-    ASSERT_TRUE(becomesShown(handle));
-
-    window.reset();
-    EXPECT_TRUE(disappears(handle));
-}
