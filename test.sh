@@ -5,10 +5,16 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
+
+# Every source is formatted with .clang-format; this lists the places that are
+# not, and stops.
+find . \( -path './build*' -o -path './.*' \) -prune -o \( -name '*.cpp' -o -name '*.hpp' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+
 # -O1 with line tables only: sanitizer reports keep file and line, and the
 # build stays quick on a two-core machine.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHED_SANITIZE=ON \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DHED_WARNINGS_AS_ERRORS=ON \
     -DHED_BUILD_TESTS=ON -DHED_BUILD_BENCHMARKS=ON > /dev/null
 cmake --build build-test --parallel "$(nproc)"
 

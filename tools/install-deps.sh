@@ -7,7 +7,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsfml-dev libfmt-dev nlohmann-json3-dev libboost-stacktrace-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri libx11-dev libxtst-dev
+    libx11-dev libxtst-dev xvfb xauth libgl1-mesa-dri
+    clang-format
     fonts-dejavu-core
 )
 

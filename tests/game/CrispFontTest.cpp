@@ -38,8 +38,7 @@ int blendedPixels(const sf::Font& font)
 
 TEST(CrispFont, MagnifiedPixelTextKeepsHardEdges)
 {
-    if (!std::filesystem::exists(fontPath))
-        GTEST_SKIP() << "no generated font at " << fontPath;
+    ASSERT_TRUE(std::filesystem::exists(fontPath)) << "no generated font at " << fontPath;
     sf::Font filtered;
     sf::Font crisp;
     ASSERT_TRUE(filtered.loadFromFile(fontPath.string()));

@@ -97,6 +97,7 @@ class GameViewPictures : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // Without the tree every test fails in SetUp, saying so.
         if (!std::filesystem::exists(assetRoot / "graphics" / "playbgr.png"))
             return;
         resources = std::make_unique<yiv::ResourceManager>(loadResources(assetRoot));
@@ -115,8 +116,8 @@ protected:
 
     void SetUp() override
     {
-        if (!resources)
-            GTEST_SKIP() << "no generated asset tree in " << assetRoot;
+        // The build generates the tree before this program; missing, it is a fault.
+        ASSERT_TRUE(resources) << "no generated asset tree in " << assetRoot;
         board.mainCard = getCardById(CardId::Zombie);
         board.lives = 4;
         board.infection = 12;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,11 +28,8 @@ class DependencyContainerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            GTEST_SKIP() << "needs a display";
-        if (!fs::exists(assetRoot / "graphics" / "cursor.png"))
-            GTEST_SKIP() << "no generated asset tree in " << assetRoot;
+        ASSERT_TRUE(fs::exists(assetRoot / "graphics" / "cursor.png"))
+            << "no generated asset tree in " << assetRoot;
         stored.video.resolution = {640, 480};
         window = std::make_unique<yiv::Window>(yiv::WindowConfig{{640, 480}, "container test", false});
     }

@@ -20,8 +20,10 @@ namespace
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// A "music" folder with the given tracks (two seconds each, so playing offsets
-// can be compared without the loop wrapping) and the playlist text.
+// A "music" folder with the given tracks and the playlist text. The tests put a
+// track's playing position where they want it instead of waiting for it to play
+// there; the tracks are long enough that no test sees one loop back to the start,
+// even on a machine that stalls for seconds.
 class MusicPlayerTest : public testing::Test
 {
 protected:
@@ -29,7 +31,7 @@ protected:
     {
         for (const std::string& track : tracks)
         {
-            hedtest::writeTone(dir.path() / track, 2.f);
+            hedtest::writeTone(dir.path() / track, trackLength.asSeconds());
         }
         hedtest::writeTextFile(dir.path() / "playlist.json", playlist);
         ASSERT_TRUE(resources.loadResourceDir<sf::Music>(dir.path(), loadMusicFromFile, {".ogg"}));
@@ -55,6 +57,8 @@ protected:
         }
         return result;
     }
+
+    static inline const sf::Time trackLength = sf::seconds(8.f);
 
     hedtest::TempDir dir;
     yiv::ResourceManager resources;
@@ -96,14 +100,14 @@ TEST_F(MusicPlayerTest, AskingForTheListAlreadyPlayingKeepsTheTrackGoing)
     loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
-    std::this_thread::sleep_for(200ms);
+    music("m.ogg").setPlayingOffset(sf::seconds(1.f));
     const std::uint64_t counter = MusicPlayer::getTrackCounter();
 
     player.switchPlaylist(PlaylistKind::Menu);
 
     EXPECT_EQ(MusicPlayer::getTrackCounter(), counter);
     EXPECT_EQ(playing(), Tracks{"m.ogg"});
-    EXPECT_GE(music("m.ogg").getPlayingOffset(), sf::milliseconds(150));
+    EXPECT_GE(music("m.ogg").getPlayingOffset(), sf::seconds(1.f));
 }
 
 TEST_F(MusicPlayerTest, ASingleTrackListRestartsItsTrackOnEverySwitch)
@@ -111,15 +115,15 @@ TEST_F(MusicPlayerTest, ASingleTrackListRestartsItsTrackOnEverySwitch)
     loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
-    std::this_thread::sleep_for(300ms);
-    ASSERT_GE(music("m.ogg").getPlayingOffset(), sf::milliseconds(250));
+    const sf::Time late = trackLength - sf::seconds(1.f);
+    music("m.ogg").setPlayingOffset(late);
 
     player.switchPlaylist(PlaylistKind::Game);
     EXPECT_EQ(music("m.ogg").getStatus(), sf::SoundSource::Stopped);
     player.switchPlaylist(PlaylistKind::Menu);
 
     EXPECT_EQ(playing(), Tracks{"m.ogg"});
-    EXPECT_LT(music("m.ogg").getPlayingOffset(), sf::milliseconds(150));
+    EXPECT_LT(music("m.ogg").getPlayingOffset(), late);
 }
 
 TEST_F(MusicPlayerTest, VolumeAppliesToThePlayingTrackAndToLaterOnes)
@@ -139,12 +143,14 @@ TEST_F(MusicPlayerTest, PauseAndResumeContinueWhereTheTrackWas)
     loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
-    std::this_thread::sleep_for(300ms);
+    music("m.ogg").setPlayingOffset(sf::seconds(1.f));
 
     player.pause();
     EXPECT_EQ(music("m.ogg").getStatus(), sf::SoundSource::Paused);
     const sf::Time pausedAt = music("m.ogg").getPlayingOffset();
-    EXPECT_GE(pausedAt, sf::milliseconds(250));
+    EXPECT_GE(pausedAt, sf::seconds(1.f));
+    // Time must pass to show that a paused track stands still; a longer wait
+    // could only make a moving track easier to see.
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(music("m.ogg").getPlayingOffset(), pausedAt);
 
@@ -159,12 +165,12 @@ TEST_F(MusicPlayerTest, RegainingFocusWithoutLosingItKeepsTheTrackWhereItIs)
     loadOneTrackEach();
     MusicPlayer player(resources);
     player.switchPlaylist(PlaylistKind::Menu);
-    std::this_thread::sleep_for(300ms);
+    music("m.ogg").setPlayingOffset(sf::seconds(1.f));
 
     player.resume();
 
     EXPECT_EQ(playing(), Tracks{"m.ogg"});
-    EXPECT_GE(music("m.ogg").getPlayingOffset(), sf::milliseconds(250));
+    EXPECT_GE(music("m.ogg").getPlayingOffset(), sf::seconds(1.f));
 }
 
 TEST_F(MusicPlayerTest, SwitchingToAnEmptyListStopsTheMusicAndPlaysNothing)
@@ -190,12 +196,18 @@ TEST_F(MusicPlayerTest, SwitchingToAnEmptyListStopsTheMusicAndPlaysNothing)
     EXPECT_FLOAT_EQ(music("g.ogg").getVolume(), 70.f);
 }
 
-TEST_F(MusicPlayerTest, BothListsEmptyStartsSilent)
+TEST_F(MusicPlayerTest, BothListsEmptyStartsSilentAndSwitchesWithoutStartingATrack)
 {
     load({}, R"({"menu": [], "game": []})");
+    const std::uint64_t counter = MusicPlayer::getTrackCounter();
     MusicPlayer player(resources);
     EXPECT_EQ(player.getCurrentTrack(), "");
-    EXPECT_NO_THROW(player.switchPlaylist(PlaylistKind::Menu));
+
+    player.switchPlaylist(PlaylistKind::Menu);
+
+    EXPECT_EQ(player.getMode(), PlaylistKind::Menu);
+    EXPECT_EQ(player.getCurrentTrack(), "");
+    EXPECT_EQ(MusicPlayer::getTrackCounter(), counter);
 }
 
 TEST_F(MusicPlayerTest, AMissingPlaylistOrTrackIsReportedByItsId)

@@ -11,7 +11,6 @@
 #include <SFML/Window/Mouse.hpp>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -102,9 +101,6 @@ class SoftwareCursorOnWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            GTEST_SKIP() << "needs a display";
         window.create(sf::VideoMode(windowSize.x, windowSize.y), "SoftwareCursor test", sf::Style::None);
         sf::Image image;
         image.create(4, 4, sf::Color::Magenta);
@@ -119,7 +115,11 @@ protected:
     yiv::FrameTime frame;
 };
 
-TEST_F(SoftwareCursorOnWindow, HeldActionsDragTheSystemMouseAlong)
+// Moves the X pointer, which every test on the display shares; CTest runs these
+// while no other test runs.
+using SoftwareCursorMovingTheSystemMouse = SoftwareCursorOnWindow;
+
+TEST_F(SoftwareCursorMovingTheSystemMouse, HeldActionsDragItAlong)
 {
     SoftwareCursor cursor(window, input, texture);
     EXPECT_EQ(cursor.getPosition(), sf::Vector2f());
@@ -147,8 +147,6 @@ TEST_F(SoftwareCursorOnWindow, HeldActionsDragTheSystemMouseAlong)
     EXPECT_EQ(cursor.getPosition(), sf::Vector2f(40.f, 50.f));
 }
 
-// Leaves the system mouse alone, so that it cannot race the test above when
-// both run at once on one display.
 TEST_F(SoftwareCursorOnWindow, DrawsItsSpriteWithTheCornerAtTheCursor)
 {
     SoftwareCursor cursor(window, input, texture);

@@ -3,9 +3,12 @@
 #include "AssetTreeFixture.hpp"
 #include "framework/ResourceManager.hpp"
 #include "services/ResourceLoaders.hpp"
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
+#include "support/WaitFor.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/System/Clock.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -37,20 +40,27 @@ yiv::ResourceManager loadSounds(const std::filesystem::path& folder)
     return resources;
 }
 
-TEST(SoundPlayer, EachEffectReturnsItsOwnLengthAndANewOneTakesTheVoice)
+TEST(SoundPlayer, EachEffectReturnsItsOwnLengthAndANewOneTakesTheVoiceFromItsStart)
 {
+    // Both long enough that neither ends while the test looks, however slow the
+    // machine.
     hedtest::TempDir dir;
-    hedtest::writeTone(dir.path() / "long.wav", 1.5f);
-    hedtest::writeTone(dir.path() / "short.wav", 0.25f);
+    hedtest::writeTone(dir.path() / "first.wav", 5.f);
+    hedtest::writeTone(dir.path() / "second.wav", 6.f);
     yiv::ResourceManager resources = loadSounds(dir.path());
     SoundPlayer player(resources);
 
-    EXPECT_EQ(player.playSound("long.wav"), sf::seconds(1.5f));
+    EXPECT_EQ(player.playSound("first.wav"), sf::seconds(5.f));
     EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
-    EXPECT_EQ(player.playSound("short.wav"), sf::seconds(0.25f));
-    EXPECT_EQ(player.getSound().getBuffer(), &resources.get<sf::SoundBuffer>("short.wav"));
+    const sf::Time playedBefore = sf::milliseconds(300);
+    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound().getPlayingOffset() >= playedBefore; }));
+
+    const sf::Clock sinceSecond;
+    EXPECT_EQ(player.playSound("second.wav"), sf::seconds(6.f));
+    EXPECT_EQ(player.getSound().getBuffer(), &resources.get<sf::SoundBuffer>("second.wav"));
     EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
-    EXPECT_LT(player.getSound().getPlayingOffset(), sf::milliseconds(200));
+    // From its own start, not from where the first one was.
+    EXPECT_LT(player.getSound().getPlayingOffset(), sinceSecond.getElapsedTime() + sf::milliseconds(100));
 }
 
 TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
@@ -95,11 +105,19 @@ TEST(SoundPlayerRecording, RecordedChild)
     const std::filesystem::path dir = folder;
     yiv::ResourceManager resources = loadSounds(dir / "sounds");
     SoundPlayer player(resources);
-    std::this_thread::sleep_for(100ms);
     player.playSound("long.wav");
-    std::this_thread::sleep_for(150ms);
+    ASSERT_TRUE(
+        hedtest::waitFor([&] { return player.getSound().getPlayingOffset() >= sf::milliseconds(150); }));
+    // How much of the first effect the recording can hold: up to where it was
+    // cut off, however long this thread was held up on the way there.
+    const sf::Clock sinceOffset;
+    const sf::Time cut = player.getSound().getPlayingOffset();
     player.playSound("short.wav");
-    // Long enough for the first effect to have ended had it gone on.
+    const sf::Time firstHeard = cut + sinceOffset.getElapsedTime();
+    hedtest::writeTextFile(dir / "first-heard.txt", std::to_string(firstHeard.asSeconds()));
+    // The second effect is in the recording once it has played out; the wait
+    // after it is long enough for more of the first to be heard had it gone on.
+    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound().getStatus() == sf::SoundSource::Stopped; }));
     std::this_thread::sleep_for(1200ms);
 }
 
@@ -110,9 +128,9 @@ TEST(SoundPlayerRecording, OneVoiceIsHeard)
         GTEST_SKIP();
     }
     hedtest::TempDir dir;
-    // A one-second effect cut off by a short one: if the first went on, the
-    // recording would hold a second of sound.
-    hedtest::writeTone(dir.path() / "sounds" / "long.wav", 1.f);
+    // A long effect cut off by a short one: if the first went on, the recording
+    // would hold all of it.
+    hedtest::writeTone(dir.path() / "sounds" / "long.wav", 2.f);
     hedtest::writeTone(dir.path() / "sounds" / "short.wav", 0.1f);
     const std::filesystem::path recording = dir.path() / "output.wav";
     hedtest::writeTextFile(dir.path() / "alsoft.conf",
@@ -158,9 +176,11 @@ TEST(SoundPlayerRecording, OneVoiceIsHeard)
     }
     const float heard =
         static_cast<float>(loud) / static_cast<float>(file.getSampleRate() * file.getChannelCount());
-    // Roughly 0.15 s of the first effect and 0.1 s of the second.
-    EXPECT_GT(heard, 0.1f);
-    EXPECT_LT(heard, 0.6f);
+    // The start of the first effect and all of the second, 0.1 s, with room for
+    // the mixer's period and the quiet samples around each zero crossing.
+    const float firstHeard = std::stof(hedtest::readFile(dir.path() / "first-heard.txt"));
+    EXPECT_GT(heard, 0.2f);
+    EXPECT_LT(heard, firstHeard + 0.1f + 0.15f);
 }
 
 } // namespace
