@@ -11,7 +11,6 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -36,9 +35,6 @@ protected:
         ScreenTestFixture::SetUp();
         if (IsSkipped())
             return;
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            GTEST_SKIP() << "needs a display";
         buildStack(sf::Vector2u(360, 640));
     }
 
