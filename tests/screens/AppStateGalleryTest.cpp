@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ScreenTestFixture::SetUp();
-        if (!IsSkipped())
+        if (!HasFatalFailure())
             open({480, 640});
     }
 

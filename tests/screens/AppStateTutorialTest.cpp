@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         ScreenTestFixture::SetUp();
-        if (!IsSkipped())
+        if (!HasFatalFailure())
             open(windowSize);
     }
 

@@ -1,4 +1,3 @@
-#include "ScreenFixture.hpp"
 #include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGallery.hpp"
 #include "screens/AppStateGame.hpp"
@@ -8,6 +7,7 @@
 #include "screens/AppStatePause.hpp"
 #include "screens/AppStatePreGame.hpp"
 #include "screens/AppStateTutorial.hpp"
+#include "support/ScreenTestFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,16 @@ const std::vector<std::string> mainMenuCaptions = {"play", "options", "how to pl
 const std::vector<std::string> scenarioCaptions = {"easy scenario",      "normal scenario",   "hard scenario",
                                                    "nightmare scenario", "one-room scenario", "back"};
 
-class MenuScreensTest : public hedtest::ScreenFixture
+class MenuScreensTest : public hedtest::ScreenTestFixture
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTestFixture::SetUp();
+        if (!HasFatalFailure())
+            open({360, 640});
+    }
+
     void openMainMenu() { app->pushState<AppStateMainMenu>(container(), container().settings); }
 
     // The main menu, then the scenario selection through its play button.
@@ -64,7 +71,7 @@ TEST_F(MenuScreensTest, TheMainMenuOffersItsFiveButtonsAndStartsTheMenuMusic)
 TEST_F(MenuScreensTest, TheMainMenuSpeaksTheLanguageOfTheTextsWhenRebuilt)
 {
     // At the size of a common desktop, where the program starts by default.
-    buildStack({1280, 720});
+    open({1280, 720});
     openMainMenu();
     struct Case
     {
@@ -79,7 +86,7 @@ TEST_F(MenuScreensTest, TheMainMenuSpeaksTheLanguageOfTheTextsWhenRebuilt)
         app->topState()->onUncovered("");
         runFrames(1);
         EXPECT_EQ(buttonCaptions().front(), c.play);
-        savePicture(std::string("main-menu-") + c.name);
+        savePicture(lastFrame(), std::string("screens/main-menu-") + c.name + ".png");
     }
 }
 
@@ -96,7 +103,7 @@ TEST_F(MenuScreensTest, ScenarioButtonsCarryTheCheckMarksOfTheQuotedNames)
         {{"Easy"}, {false, false, false, false, false, false}},
         {{"\"Normal\"", "\"Tutorial1\"", "\"OneRoom\""}, {false, true, false, false, true, false}},
     };
-    buildStack({1280, 720});
+    open({1280, 720});
     for (const Case& c : cases)
     {
         container().settings.clearedScenarioNames = c.cleared;
@@ -105,7 +112,7 @@ TEST_F(MenuScreensTest, ScenarioButtonsCarryTheCheckMarksOfTheQuotedNames)
         EXPECT_EQ(checkMarks(), c.marks);
     }
     runFrames(1);
-    savePicture("scenarios-with-check-marks");
+    savePicture(lastFrame(), "screens/scenarios-with-check-marks.png");
 }
 
 TEST_F(MenuScreensTest, AScenarioIsStartedThroughThePreGameScreen)

@@ -1,4 +1,3 @@
-#include "ScreenFixture.hpp"
 #include "StandInScreen.hpp"
 #include "game/CardDatabase.hpp"
 #include "platform/AtomicFile.hpp"
@@ -12,9 +11,11 @@
 #include "screens/AppStateTutorial.hpp"
 #include "services/SettingsFile.hpp"
 #include "services/VirtualScreenSize.hpp"
+#include "support/ScreenTestFixture.hpp"
 #include "support/ScriptedBoard.hpp"
 
 #include <SFML/Audio/Music.hpp>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -51,7 +52,7 @@ sf::Event mouseButton(sf::Event::EventType type, sf::Mouse::Button button, sf::V
 // The stack below a run: a stand-in for the scenario selection, then the
 // pre-game screen of the Easy scenario, pushed from an input step as the
 // selection pushes it.
-class PlayScreenTest : public hedtest::ScreenFixture
+class PlayScreenTest : public hedtest::ScreenTestFixture
 {
 protected:
     // What the screens of the test were uncovered with, as "name(message)".
@@ -59,9 +60,10 @@ protected:
 
     void SetUp() override
     {
-        ScreenFixture::SetUp();
-        if (IsSkipped())
+        ScreenTestFixture::SetUp();
+        if (HasFatalFailure())
             return;
+        open({360, 640});
         app->pushState<StandInScreen>(log, "selection");
         chooseEasyAtNextInput();
     }
@@ -141,7 +143,7 @@ protected:
 
     sf::Vector2f windowPointOf(sf::Vector2f boardPoint) const
     {
-        return fitVirtualScreen(resolution).toTarget(boardPoint);
+        return fitVirtualScreen(window->renderWindow.getSize()).toTarget(boardPoint);
     }
 };
 
@@ -149,9 +151,9 @@ TEST_F(PlayScreenTest, ChoosingAScenarioShowsOneBlackFrameThenTheRunFadingIn)
 {
     runFrames(1);
     ASSERT_NE(top<AppStatePreGame>(), nullptr);
-    const sf::Image blackFrame = capture();
-    for (unsigned y = 0; y < resolution.y; y += 7)
-        for (unsigned x = 0; x < resolution.x; x += 7)
+    const sf::Image blackFrame = lastFrame();
+    for (unsigned y = 0; y < blackFrame.getSize().y; y += 7)
+        for (unsigned x = 0; x < blackFrame.getSize().x; x += 7)
             ASSERT_EQ(blackFrame.getPixel(x, y), sf::Color::Black) << x << ", " << y;
 
     runFrames(1);
@@ -339,7 +341,7 @@ TEST_F(PlayScreenTest, AWinIsRecordedOnceAndSavedAtOnce)
 
 TEST_F(PlayScreenTest, AFailedSaveAfterAWinIsReportedAndTheRunStillEnds)
 {
-    const std::string oldSettings = settingsToText(stored);
+    const std::string oldSettings = settingsToText(AppSettings_StorageModel{});
     struct Case
     {
         const char* what;
@@ -500,7 +502,7 @@ TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
 {
     for (const sf::Vector2u size : {sf::Vector2u(540, 960), sf::Vector2u(1280, 720)})
     {
-        buildStack(size);
+        open(size);
         app->pushState<StandInScreen>(log, "selection");
         chooseEasyAtNextInput();
         AppStateGame& game = startRun();
@@ -510,11 +512,11 @@ TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
         dragCard(game, hedtest::at::slot(0), hedtest::at::mainCard);
         waitForRest(board);
         runFrames(1);
-        savePicture("board-in-play-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+        savePicture(lastFrame(), fmt::format("screens/board-in-play-{}x{}.png", size.x, size.y));
 
         // Letterboxed: the window's sides (or top and bottom) show the same
         // colour, the board between them shows more.
-        const sf::Image picture = capture();
+        const sf::Image picture = lastFrame();
         const sf::Color corner = picture.getPixel(0, 0);
         EXPECT_EQ(picture.getPixel(size.x - 1, size.y - 1), corner);
         EXPECT_NE(picture.getPixel(size.x / 2, size.y / 2), corner);

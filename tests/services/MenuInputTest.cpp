@@ -73,8 +73,9 @@ class MenuInputTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!fs::exists(fs::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
-            GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
+        // The test build always generates the tree first: its absence is a fault.
+        ASSERT_TRUE(fs::exists(fs::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
+            << "no generated asset tree in " << HED_ASSET_DIR;
         container = std::make_unique<DependencyContainer>(window, HED_ASSET_DIR, AppSettings_StorageModel());
         // The cursor keeps its pointer to the container's controller.
         container->inputController = InputController(container->settings.bindings, devices);

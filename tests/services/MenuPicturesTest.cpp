@@ -32,10 +32,15 @@ const sf::Color checkmarkGreen(0, 228, 54);
 class MenuPicturesTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        // The test build always generates the tree first: its absence is a fault.
+        ASSERT_TRUE(fs::exists(fs::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
+            << "no generated asset tree in " << HED_ASSET_DIR;
+    }
+
     void open(sf::Vector2u size)
     {
-        if (!fs::exists(fs::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
-            GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
         window = std::make_unique<yiv::Window>(yiv::WindowConfig{size, "menu pictures", false});
         container = std::make_unique<DependencyContainer>(*window, HED_ASSET_DIR, AppSettings_StorageModel());
     }

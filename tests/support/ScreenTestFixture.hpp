@@ -32,6 +32,8 @@
 #include "gui/Container.hpp"
 #include "gui/GuiTestSupport.hpp"
 #include "gui/Label.hpp"
+#include "gui/Panel.hpp"
+#include "gui/Texture.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/MenuInput.hpp"
 #include "support/FakeInputDevices.hpp"
@@ -54,6 +56,14 @@
 
 namespace hedtest
 {
+
+// A button as the player sees it in a menu: the button and whether a check
+// mark lies over it.
+struct MenuButton
+{
+    gui::Button::Ptr button;
+    bool checked = false;
+};
 
 // What a test does at the start of a frame, counted from 1.
 using FrameScript = std::function<void(int frame)>;
@@ -110,7 +120,7 @@ protected:
     {
         if (const char* previous = std::getenv("XDG_CONFIG_HOME"))
             previousConfigHome = previous;
-        setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", configHome().c_str(), 1);
     }
 
     ~ScreenTestFixture() override
@@ -127,8 +137,9 @@ protected:
 
     void SetUp() override
     {
-        if (!std::filesystem::exists(std::filesystem::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
-            GTEST_SKIP() << "no generated asset tree in " << HED_ASSET_DIR;
+        // The test build always generates the tree first: its absence is a fault.
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(HED_ASSET_DIR) / "graphics" / "cursor.png"))
+            << "no generated asset tree in " << HED_ASSET_DIR;
     }
 
     // Opens a window of `size` and builds the application and the container
@@ -174,6 +185,26 @@ protected:
             app->runFrame();
     }
 
+    // Runs frames until `condition` holds; false when it did not within `limit`.
+    bool runFramesUntil(const std::function<bool()>& condition, int limit = 600)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            app->runFrame();
+        return condition();
+    }
+
+    // A fresh press of the Back key (Escape), held through `frames` frames. A
+    // frame with the key up comes first: a press counts only after the screen
+    // has seen the key released.
+    void holdBack(int frames)
+    {
+        devices.keys.clear();
+        runFrames(1);
+        devices.keys = {sf::Keyboard::Escape};
+        runFrames(frames);
+        devices.keys.clear();
+    }
+
     // The screen on top when it is a T, else null.
     template <typename T> T* top() const { return dynamic_cast<T*>(app->topState()); }
 
@@ -204,6 +235,27 @@ protected:
     {
         return findWidget<gui::Button>([&](const gui::Button& button) { return button.getText() == text; });
     }
+
+    // Every button in the order of the tree, each with whether the menu's
+    // check mark lies over it (a panel showing the mark next to it).
+    std::vector<MenuButton> menuButtons()
+    {
+        std::vector<MenuButton> found;
+        const gui::Texture& checkmark = container().resourceManager.get<gui::Texture>("checkmark.png");
+        for (const gui::Widget::Ptr& widget : findWidgets<gui::Widget>())
+        {
+            if (auto button = std::dynamic_pointer_cast<gui::Button>(widget))
+                found.push_back({std::move(button), false});
+            else if (const auto panel = std::dynamic_pointer_cast<gui::Panel>(widget);
+                     panel && !found.empty() && panel->getRenderer()->getTextureBackground() == checkmark &&
+                     panel->getParent() == found.back().button->getParent())
+                found.back().checked = true;
+        }
+        return found;
+    }
+
+    // A left click in the middle of the button with this caption.
+    void clickButton(const std::string& caption) { click(findButton(caption)); }
 
     // The captions of every button in the order of the tree, which is top to
     // bottom in a column of buttons.
@@ -272,6 +324,9 @@ protected:
         return image;
     }
 
+    // The window's last frame, read back.
+    sf::Image lastFrame() { return guitest::captureWindow(window->renderWindow); }
+
     // Saves a picture under `name` in test-output/, for review.
     static void savePicture(const sf::Image& image, const std::string& name)
     {
@@ -280,9 +335,12 @@ protected:
         EXPECT_TRUE(image.saveToFile(output.string())) << output;
     }
 
+    // The settings folder's parent, which XDG_CONFIG_HOME names.
+    std::filesystem::path configHome() const { return folder.path() / "config"; }
+
     std::filesystem::path settingsPath() const
     {
-        return folder.path() / "config" / "HollowEstateDreads" / "settings.json";
+        return configHome() / "HollowEstateDreads" / "settings.json";
     }
 
     // What the application wrote to the error stream so far.
