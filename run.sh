@@ -8,11 +8,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DHED_SANITIZE=OFF \
     -DHED_BUILD_TESTS=OFF -DHED_BUILD_BENCHMARKS=OFF > /dev/null
 cmake --build build --parallel "$(nproc)"
 
-if [ ! -x build/bin/HollowEstateDreads ]; then
-    echo "The game program is not built yet: build/bin/HollowEstateDreads does not exist."
-    exit 1
-fi
-
 # The game finds its assets in ../assets, relative to where it runs.
 cd build/bin
 exec ./HollowEstateDreads "$@"

@@ -20,16 +20,22 @@ void Texture::loadFromPixelData(sf::Vector2u size, const std::uint8_t* pixels, U
     {
         throw std::runtime_error("Cannot make a texture without pixels");
     }
-    sf::Image image;
-    image.create(size.x, size.y, pixels);
-
-    sf::IntRect area;
+    auto texture = std::make_shared<sf::Texture>();
+    bool made = false;
     if (partRect.width > 0 && partRect.height > 0)
     {
-        area = sf::IntRect(partRect);
+        sf::Image image;
+        image.create(size.x, size.y, pixels);
+        made = texture->loadFromImage(image, sf::IntRect(partRect));
     }
-    auto texture = std::make_shared<sf::Texture>();
-    if (!texture->loadFromImage(image, area))
+    else if (texture->create(size.x, size.y))
+    {
+        // Uploaded straight from the pixels: a copy into an image first costs
+        // as much again for the large pictures.
+        texture->update(pixels);
+        made = true;
+    }
+    if (!made)
     {
         throw std::runtime_error(fmt::format("Failed to make a texture of {}x{} pixels", size.x, size.y));
     }
