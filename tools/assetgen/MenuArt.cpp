@@ -36,9 +36,8 @@ void window(Canvas& c, int x, int y, int lit)
     c.set(x + 2, y - 1, lit == Black ? Black : Brown);
 }
 
-// The word in the pixel font at `scale`, its letters `spacing` pixels apart;
-// rows from `shadeFrom` down take the darker colour, as if lit from
-// above.
+// The word in the pixel font at `scale`, its letters `spacing` pixels apart.
+// Rows from `shadeFrom` down take the darker colour, as if lit from above.
 Canvas lettering(std::string_view word, int scale, int spacing, int light, int dark, int shadeFrom)
 {
     const int advance = PixelFont::glyphWidth * scale + spacing;
