@@ -1,6 +1,10 @@
 #include "tools/assetgen/Art.hpp"
 #include "tools/assetgen/ArtKit.hpp"
+#include "tools/assetgen/PixelFont.hpp"
 #include "tools/assetgen/Synth.hpp"
+
+#include <algorithm>
+#include <string_view>
 
 namespace assetgen
 {
@@ -30,6 +34,30 @@ void window(Canvas& c, int x, int y, int lit)
     c.fillRect(x + 2, y, 1, 8, Black);
     c.fillRect(x, y + 3, 5, 1, Black);
     c.set(x + 2, y - 1, lit == Black ? Black : Brown);
+}
+
+// The word in the pixel font at `scale`, its letters `spacing` pixels apart.
+// Rows from `shadeFrom` down take the darker colour, as if lit from above.
+Canvas lettering(std::string_view word, int scale, int spacing, int light, int dark, int shadeFrom)
+{
+    const int advance = PixelFont::glyphWidth * scale + spacing;
+    const int count = static_cast<int>(word.size());
+    Canvas c(count * advance - spacing, PixelFont::glyphHeight * scale);
+    for (int i = 0; i < count; ++i)
+    {
+        c.text(i * advance, 0, word.substr(static_cast<std::size_t>(i), 1), light, scale);
+    }
+    for (int y = shadeFrom; y < c.height(); ++y)
+    {
+        for (int x = 0; x < c.width(); ++x)
+        {
+            if (c.get(x, y) != Clear)
+            {
+                c.set(x, y, dark);
+            }
+        }
+    }
+    return c;
 }
 
 } // namespace
@@ -162,64 +190,41 @@ Canvas makeMenuBackground()
 
 Canvas makeLogo()
 {
-    // One line, the words told apart by colour and a little air between them.
-    struct Word
+    // The main menu draws the logo three menu rows (93 pixels) high at the
+    // default scale: 31 rows of art, stored at three screen pixels each, land
+    // on whole pixels there. Two lines keep it inside the content column of a
+    // window 360 pixels wide.
+    constexpr int artHeight = 31;
+    constexpr int pixelSize = 3;
+    const Canvas name = lettering("HOLLOW ESTATE", 1, 2, White, LightGrey, 3);
+    const Canvas dreads = lettering("DREADS", 3, 3, Red, Purple, 10);
+    // Blood running from the bottom of "DREADS", each drip ending in a drop.
+    const int drips[][2] = {{1, 2}, {13, 3}, {26, 1}, {31, 2}, {43, 3}, {50, 1}, {63, 2}};
+    Canvas blood(dreads.width(), dreads.height() + 4);
+    blood.blit(dreads, 0, 0);
+    for (const auto& [x, length] : drips)
     {
-        const char* text;
-        int light;
-        int dark;
-    };
-    const Word words[] = {
-        {"Hollow", White, LightGrey}, {"Estate", LightGrey, Lavender}, {"Dreads", Red, Purple}};
-    constexpr int gap = 2;
-    int width = 4;
-    for (const auto& word : words)
-    {
-        width += Canvas::textWidth(word.text) + gap;
+        blood.fillRect(x, dreads.height(), 1, length, Red);
+        blood.fillRect(x, dreads.height() + length, 2, 1, Red);
     }
-    Canvas text(width, 12);
-    int x = 2;
-    for (const auto& word : words)
-    {
-        Canvas w(Canvas::textWidth(word.text), 5);
-        w.text(0, 0, word.text, word.light);
-        // The lower rows shaded, as if lit from above.
-        for (int y = 3; y < 5; ++y)
-        {
-            for (int px = 0; px < w.width(); ++px)
-            {
-                if (w.get(px, y) != Clear)
-                {
-                    w.set(px, y, word.dark);
-                }
-            }
-        }
-        text.blit(w, x, 2);
-        x += w.width() + gap;
-    }
-    // Blood dripping from the bottom of "Dreads".
-    const int dreads = x - gap - Canvas::textWidth("Dreads");
-    const int drips[][2] = {{0, 3}, {5, 2}, {9, 4}, {13, 1}, {17, 3}, {22, 2}};
-    for (const auto& d : drips)
-    {
-        text.fillRect(dreads + d[0], 7, 1, d[1], Red);
-    }
-    Canvas shadow = text;
-    for (int y = 0; y < shadow.height(); ++y)
-    {
-        for (int px = 0; px < shadow.width(); ++px)
-        {
-            if (shadow.get(px, y) != Clear)
-            {
-                shadow.set(px, y, Purple);
-            }
-        }
-    }
+
+    // A row of air above, an outline all round, a row of air between the
+    // lines' outlines and the shadow below.
+    constexpr int gap = 3;
+    Canvas text(std::max(name.width(), blood.width()) + 2, artHeight - 1);
+    text.blit(name, (text.width() - name.width()) / 2, 2);
+    text.blit(blood, (text.width() - blood.width()) / 2, 2 + name.height() + gap);
     text.outline(Black);
-    Canvas logo(text.width(), text.height());
+    // A dark rim down and to the right lifts the letters off the night sky.
+    Canvas shadow = text;
+    for (const int c : {Black, White, LightGrey, Red})
+    {
+        shadow.recolour(c, Purple);
+    }
+    Canvas logo(text.width() + 1, artHeight);
     logo.blit(shadow, 1, 1);
     logo.blit(text, 0, 0);
-    return logo.scaled(4);
+    return logo.scaled(pixelSize);
 }
 
 Canvas makeCheckmark()
