@@ -51,6 +51,12 @@ void AnimatedView::setCenter(const sf::Vector2f& centre)
     view.setCenter(centre);
 }
 
+void AnimatedView::setViewport(const sf::FloatRect& viewport)
+{
+    defaultView.setViewport(viewport);
+    view.setViewport(viewport);
+}
+
 void AnimatedView::shake(sf::Time duration, float amplitude, Easing easing, sf::Time period)
 {
     if (shakeChannel.isRunning())

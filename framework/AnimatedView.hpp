@@ -22,6 +22,9 @@ public:
     AnimatedView(const sf::FloatRect& viewport, const sf::Vector2f& size);
 
     void setCenter(const sf::Vector2f& centre);
+    // Moves the view to another part of the target, for a target that changed
+    // its size; a running tween or shake goes on.
+    void setViewport(const sf::FloatRect& viewport);
     const sf::View& getView() const { return view; }
 
     // Shakes the view by up to `amplitude` units per axis, stepping through a

@@ -36,11 +36,6 @@ constexpr const char* fontId = "pico-8.ttf";
 constexpr unsigned initialCharacterSize = 30;
 constexpr unsigned cardCharacterSize = 5;
 
-sf::Vector2f resolutionOf(const AppSettings& settings)
-{
-    return {static_cast<float>(settings.video.resolution.x), static_cast<float>(settings.video.resolution.y)};
-}
-
 std::size_t packSheet(yiv::Atlas& atlas, const yiv::ResourceManager& resources, const std::string& image)
 {
     const yiv::Clip& clip = resources.get<yiv::Clip>(image + ".clip");
@@ -59,8 +54,7 @@ sf::Vector2f cardPart(sf::Vector2f position, sf::Vector2f scale, sf::Vector2f of
 GameView::GameView(yiv::Window& window, yiv::ResourceManager& resources, const Board& board,
                    const AppSettings& settings, const TouchControls& touchControls)
     : window(window), board(board), settings(settings), touchControls(touchControls), atlas(1024, 1024),
-      boardView(createLetterboxedView(resolutionOf(settings), boardSize)),
-      windowView({0.f, 0.f, 1.f, 1.f}, resolutionOf(settings)),
+      boardView({}, boardSize), windowView({}, {}),
       text("", resources.get<sf::Font>(fontId), initialCharacterSize), target(&window.renderWindow)
 {
     playBackgroundSheet = packSheet(atlas, resources, "playbgr.png");
@@ -76,8 +70,19 @@ GameView::GameView(yiv::Window& window, yiv::ResourceManager& resources, const B
     makeGlyphsCrisp(font, cardCharacterSize);
 
     text.setFillColor(textColour);
+    fitViews();
     boardView.setCenter(boardSize / 2.f);
     boardFill.setSize(boardSize);
+}
+
+void GameView::fitViews()
+{
+    // Fitted anew every frame: the options opened over a paused run can open
+    // the window again at another size (a fullscreen flip), and the board must
+    // then be drawn where the pointer and the touch buttons now map to.
+    const sf::Vector2u resolution = settings.video.resolution;
+    boardView.setViewport(fitVirtualScreen(resolution).getViewport());
+    windowView = yiv::AnimatedView({0.f, 0.f, 1.f, 1.f}, sf::Vector2f(resolution));
 }
 
 void GameView::update(const yiv::FrameTime& frameTime)
@@ -101,6 +106,7 @@ void GameView::render(sf::RenderTarget& renderTarget)
         ~TargetScope() { slot = restored; }
     } scope{target, &window.renderWindow};
     target = &renderTarget;
+    fitViews();
     target->setView(boardView.getView());
     drawFrame(*target, playBackgroundSheet, getHoverBackgroundFrame(), {0.f, 0.f}, unitScale);
     drawHud();

@@ -42,10 +42,9 @@ class TouchControls;
 class GameView
 {
 public:
-    // Packs the sheets into the atlas and fits the board camera to the
-    // settings' resolution. Throws the resource manager's exception for a
-    // missing font, clip or texture, and std::bad_expected_access when a sheet
-    // does not fit the atlas.
+    // Packs the sheets into the atlas. Throws the resource manager's exception
+    // for a missing font, clip or texture, and std::bad_expected_access when a
+    // sheet does not fit the atlas.
     GameView(yiv::Window& window, yiv::ResourceManager& resources, const Board& board,
              const AppSettings& settings, const TouchControls& touchControls);
 
@@ -56,7 +55,9 @@ public:
     void update(const yiv::FrameTime& frameTime);
 
     // One frame of the board on the window, or on any target of the
-    // settings' resolution (the benchmarks and the picture tests).
+    // settings' resolution (the benchmarks and the picture tests). The board
+    // is letterboxed into the settings' resolution as it stands in that
+    // frame, the one the rules map the pointer through.
     void render();
     void render(sf::RenderTarget& target);
 
@@ -86,6 +87,9 @@ private:
     void drawCardFace(SinkT& sink, const Card& card, sf::Vector2f position, sf::Vector2f scale);
     template <typename SinkT> void drawTextAt(SinkT& sink, const char* string, sf::Vector2f position);
 
+    // The board camera's viewport and the window view, for the settings'
+    // resolution.
+    void fitViews();
     void drawFloatingText(const AnimationPiece& piece);
     void drawTouchControls();
 

@@ -66,6 +66,23 @@ TEST(AnimatedView, ShakeDuringAShakeIsDroppedAndALaterOneRunsInFull)
     expectCentre(view, sf::Vector2f(64.f, 114.f) + sf::Vector2f(0.2f, -0.6f) * 10.f);
 }
 
+TEST(AnimatedView, AnotherViewportKeepsTheRunningShakeAndZoom)
+{
+    yiv::AnimatedView view = boardCamera();
+    view.shake(sf::seconds(0.2f), 5.f, yiv::constantEasing, sf::seconds(0.02f));
+    view.startZoom(1.f, 1.f, sf::seconds(1.f), yiv::linearEasing);
+    view.update(frameOf(0.05f));
+
+    const sf::FloatRect moved(0.25f, 0.f, 0.5f, 1.f);
+    view.setViewport(moved);
+    EXPECT_EQ(view.getView().getViewport(), moved);
+    view.update(frameOf(0.05f));
+    EXPECT_EQ(view.getView().getViewport(), moved);
+    // Entry 5 of the table at 0.10 s, and a tenth of the zoom.
+    expectCentre(view, sf::Vector2f(64.f, 114.f) + sf::Vector2f(-0.2f, 0.3f) * 5.f);
+    EXPECT_NEAR(view.getView().getSize().x, 128.f * 1.1f, 1e-3f);
+}
+
 TEST(AnimatedView, EasingScalesTheShake)
 {
     yiv::AnimatedView view = boardCamera();

@@ -1,25 +1,33 @@
 #include "StandInScreen.hpp"
 #include "game/CardDatabase.hpp"
+#include "gui/CheckBox.hpp"
 #include "platform/AtomicFile.hpp"
 #include "screens/AppStateEndGameScreen.hpp"
 #include "screens/AppStateGallery.hpp"
 #include "screens/AppStateGame.hpp"
 #include "screens/AppStateGameOverScreen.hpp"
 #include "screens/AppStateMessage.hpp"
+#include "screens/AppStateOptions.hpp"
 #include "screens/AppStatePause.hpp"
 #include "screens/AppStatePreGame.hpp"
 #include "screens/AppStateTutorial.hpp"
+#include "screens/OptionValues.hpp"
 #include "services/SettingsFile.hpp"
 #include "services/VirtualScreenSize.hpp"
 #include "support/ScreenTestFixture.hpp"
 #include "support/ScriptedBoard.hpp"
 
 #include <SFML/Audio/Music.hpp>
+#include <SFML/Window/VideoMode.hpp>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +47,38 @@ using hedtest::StandInScreen;
 std::vector<Card> inOrder(const std::list<Card>& cards)
 {
     return {cards.begin(), cards.end()};
+}
+
+// The share of the picture's column x whose pixels are not `ground`.
+float shareUnlike(const sf::Image& picture, unsigned x, sf::Color ground)
+{
+    const unsigned height = picture.getSize().y;
+    unsigned unlike = 0;
+    for (unsigned y = 0; y < height; ++y)
+        unlike += picture.getPixel(x, y) != ground ? 1u : 0u;
+    return static_cast<float>(unlike) / static_cast<float>(height);
+}
+
+// How many layers of the touch controls' translucent grey lie over a pixel
+// that shows `bare` without them: the one of the window-wide pointer area, or
+// that and a button's.
+int greyLayersOver(sf::Color bare, sf::Color covered)
+{
+    const auto distance = [&](int layers)
+    {
+        const std::array<sf::Uint8, 3> under{bare.r, bare.g, bare.b};
+        const std::array<sf::Uint8, 3> over{covered.r, covered.g, covered.b};
+        int total = 0;
+        for (std::size_t i = 0; i < under.size(); ++i)
+        {
+            float expected = under[i];
+            for (int layer = 0; layer < layers; ++layer)
+                expected = (expected * 127.f + 128.f * 128.f) / 255.f;
+            total += std::abs(static_cast<int>(std::lround(expected)) - static_cast<int>(over[i]));
+        }
+        return total;
+    };
+    return distance(1) <= distance(2) ? 1 : 2;
 }
 
 sf::Event mouseButton(sf::Event::EventType type, sf::Mouse::Button button, sf::Vector2f at)
@@ -520,6 +560,112 @@ TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
         const sf::Color corner = picture.getPixel(0, 0);
         EXPECT_EQ(picture.getPixel(size.x - 1, size.y - 1), corner);
         EXPECT_NE(picture.getPixel(size.x / 2, size.y / 2), corner);
+    }
+}
+
+TEST_F(PlayScreenTest, AfterTheWindowChangesSizeTheBoardIsDrawnAndHitInItsNewLetterbox)
+{
+    // 640x480 is no fullscreen mode of the test display, which has one size:
+    // going fullscreen there, or picking the display's size, gives the window
+    // another shape.
+    const sf::Vector2u windowed(640, 480);
+    const std::vector<sf::Vector2u> sizes = listResolutions(sf::VideoMode::getFullscreenModes());
+    if (sizes.empty() || std::find(sizes.begin(), sizes.end(), windowed) != sizes.end())
+        GTEST_SKIP() << "the display offers 640x480 in fullscreen";
+
+    struct Case
+    {
+        const char* what;
+        bool underARun;
+    };
+    for (const Case c :
+         {Case{"fullscreen under a paused run", true}, Case{"another resolution before the run", false}})
+    {
+        SCOPED_TRACE(c.what);
+        open(windowed);
+        app->pushState<StandInScreen>(log, "selection");
+        chooseEasyAtNextInput();
+        AppStateGame* game = nullptr;
+        if (c.underARun)
+        {
+            game = &startRun();
+            waitForFirstCard(*game);
+            holdBack(1);
+            clickButton("options");
+            ASSERT_NE(top<AppStateOptions>(), nullptr);
+            click(findWidget<gui::CheckBox>());
+            clickButton("back");
+            runFrames(1);
+            clickButton("resume game");
+            runFrames(1);
+            ASSERT_EQ(top<AppStateGame>(), game);
+        }
+        else
+        {
+            app->pushState<AppStateOptions>(container(), settings(), false);
+            const auto resolutionBox = findWidget<gui::ComboBox>(
+                [&](const gui::ComboBox& box)
+                { return box.getItems().back() == formatResolution(sizes.back()); });
+            ASSERT_NE(resolutionBox, nullptr);
+            pick(*resolutionBox, sizes.size() - 1);
+            clickButton("back");
+            runFrames(1);
+            game = &startRun();
+            waitForFirstCard(*game);
+        }
+        const sf::Vector2u size = window->renderWindow.getSize();
+        ASSERT_NE(size, windowed);
+
+        runFrames(1);
+        const sf::Image picture = lastFrame();
+        savePicture(picture, fmt::format("screens/board-after-{}-{}x{}.png",
+                                         c.underARun ? "flip" : "resolution", size.x, size.y));
+        // The board's sides lie where the new letterbox puts them: beside
+        // them only the screen's ground, just inside them the board.
+        const yiv::Letterbox box = fitVirtualScreen(size);
+        const float left = box.offset.x;
+        const float right = box.toTarget(VIRTUAL_SCREEN_SIZE).x;
+        const sf::Color ground = picture.getPixel(0, size.y - 1);
+        for (const float inside : {left + 1.f, right - 2.f})
+            EXPECT_GT(shareUnlike(picture, static_cast<unsigned>(inside), ground), 0.15f)
+                << "column " << inside;
+        for (const float outside : {left - 3.f, right + 2.f})
+            EXPECT_LT(shareUnlike(picture, static_cast<unsigned>(outside), ground), 0.05f)
+                << "column " << outside;
+
+        // The touch buttons are drawn round where they are hit.
+        settings().input.showTouchControls = true;
+        runFrames(1);
+        const sf::Image covered = lastFrame();
+        settings().input.showTouchControls = false;
+        savePicture(covered,
+                    fmt::format("screens/touch-controls-after-{}.png", c.underARun ? "flip" : "resolution"));
+        for (const TouchControls::Index button :
+             {TouchControls::BackButton, TouchControls::TutorialButton, TouchControls::GalleryButton})
+        {
+            const yiv::Circle& area = container().touchControls.getControls()[button].area;
+            const auto layersAt = [&](float dx, float dy)
+            {
+                const sf::Vector2f p = area.position + sf::Vector2f(dx, dy) * area.radius;
+                const auto x = static_cast<unsigned>(p.x);
+                const auto y = static_cast<unsigned>(p.y);
+                return greyLayersOver(picture.getPixel(x, y), covered.getPixel(x, y));
+            };
+            EXPECT_EQ(layersAt(-0.6f, 0.f), 2) << "button " << button;
+            EXPECT_EQ(layersAt(0.6f, 0.f), 2) << "button " << button;
+            EXPECT_EQ(layersAt(0.f, 0.6f), 2) << "button " << button;
+            EXPECT_EQ(layersAt(0.f, 1.5f), 1) << "button " << button;
+        }
+
+        // A drag from where the main card is drawn to where the discard pile
+        // is drawn discards it.
+        Board& board = game->getBoard();
+        board.mainCard = getCardById(CardId::GreenHerb);
+        dragCard(*game, hedtest::at::mainCard, hedtest::at::discard);
+        ASSERT_TRUE(board.animation && std::holds_alternative<SkipCardAnimation>(*board.animation));
+        waitForRest(board);
+        ASSERT_FALSE(board.discardPile.empty());
+        EXPECT_EQ(board.discardPile.back(), getCardById(CardId::GreenHerb));
     }
 }
 
