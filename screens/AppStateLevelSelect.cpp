@@ -53,11 +53,8 @@ void AppStateLevelSelect::buildLayout()
             cleared);
     }
 
-    const sf::Texture& background = container.resourceManager.get<sf::Texture>("menubgr.png");
     const auto root =
-        LayoutBuilder(container.sizer)
-            .withBackground(background)
-            .withTitle(container.strings.get(StringId::SelectScenario), true)
+        titledMenuFrame(container, StringId::SelectScenario)
             .withContent(buttons.build(1, 1))
             .withCornerWidget(WidgetBuilder::createButton(
                 container.strings.get(StringId::Back), [this] { app.requestPop(""); }, container.sizer))
