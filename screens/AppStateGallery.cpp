@@ -56,7 +56,7 @@ void AppStateGallery::buildLayout()
                 container.sizer))
             .withCornerWidget(WidgetBuilder::createButton(
                 container.strings.get(StringId::Back), [this] { app.requestPop(""); }, container.sizer));
-    container.gui.replaceAllWidgets(layout.root);
+    guiLayout.show(container.gui, layout.root);
     updateCanvasView();
 }
 

@@ -5,6 +5,7 @@
 #include "game/Card.hpp"
 #include "game/GameView.hpp"
 #include "gui/CanvasSFML.hpp"
+#include "screens/ScreenLayout.hpp"
 
 namespace yiv
 {
@@ -37,4 +38,5 @@ private:
     GameView view;
     gui::CanvasSFML::Ptr canvas;
     Card currentCard;
+    ScreenLayout guiLayout;
 };

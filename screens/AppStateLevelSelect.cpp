@@ -31,13 +31,13 @@ void AppStateLevelSelect::render()
 
 void AppStateLevelSelect::onUncovered(const std::string& message)
 {
+    // The screen that was above took its layout along, so whatever stays
+    // shown here is built anew.
     const auto decoded = parseAppStateMessage(message);
-    if (!decoded)
-        return;
-    if (std::holds_alternative<PopIfNotLevelSelect>(*decoded))
-        buildLayout();
-    else
+    if (decoded && !std::holds_alternative<PopIfNotLevelSelect>(*decoded))
         app.requestPop(message);
+    else
+        buildLayout();
 }
 
 void AppStateLevelSelect::buildLayout()
@@ -53,14 +53,11 @@ void AppStateLevelSelect::buildLayout()
             cleared);
     }
 
-    const sf::Texture& background = container.resourceManager.get<sf::Texture>("menubgr.png");
     const auto root =
-        LayoutBuilder(container.sizer)
-            .withBackground(background)
-            .withTitle(container.strings.get(StringId::SelectScenario), true)
+        titledMenuFrame(container, StringId::SelectScenario)
             .withContent(buttons.build(1, 1))
             .withCornerWidget(WidgetBuilder::createButton(
                 container.strings.get(StringId::Back), [this] { app.requestPop(""); }, container.sizer))
             .root;
-    container.gui.replaceAllWidgets(root);
+    guiLayout.show(container.gui, root);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/AppState.hpp"
 #include "game/Scenario.hpp"
+#include "screens/ScreenLayout.hpp"
 #include "services/StringId.hpp"
 
 #include <array>
@@ -36,7 +37,8 @@ public:
 
     void handleInput() override;
     void render() override;
-    // Passes the way back to the main menu on; rebuilds for the way back here.
+    // Passes the ways back to the main menu and to a new run on; rebuilds for
+    // any other message, its own way back above all.
     void onUncovered(const std::string& message) override;
 
 private:
@@ -44,4 +46,5 @@ private:
 
     DependencyContainer& container;
     AppSettings* settings;
+    ScreenLayout guiLayout;
 };

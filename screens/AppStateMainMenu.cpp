@@ -58,5 +58,5 @@ void AppStateMainMenu::buildLayout()
         .addButton(
             StringId::Exit, [this] { app.requestExit(); }, false, "MainMenu_Button_Exit");
 
-    container.gui.replaceAllWidgets(titled.withContent(buttons.build(1, 1)).root);
+    guiLayout.show(container.gui, titled.withContent(buttons.build(1, 1)).root);
 }

@@ -91,7 +91,7 @@ void AppStateOptions::buildLayout()
 
     auto back = WidgetBuilder::createButton(
         container.strings.get(StringId::Back), [this] { saveAndLeave(); }, sizer);
-    container.gui.replaceAllWidgets(frame.withContent(rows.build()).withCornerWidget(back).root);
+    guiLayout.show(container.gui, frame.withContent(rows.build()).withCornerWidget(back).root);
 }
 
 void AppStateOptions::setMusicVolume(float volume)

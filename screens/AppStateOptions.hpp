@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/AppState.hpp"
+#include "screens/ScreenLayout.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -46,4 +47,5 @@ private:
     DependencyContainer& container;
     AppSettings* settings;
     bool disableResolution;
+    ScreenLayout guiLayout;
 };

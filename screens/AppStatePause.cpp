@@ -42,5 +42,5 @@ void AppStatePause::buildLayout()
         .addButton(StringId::BackToMainMenu, [this] { app.requestPop(appStateMessageText<PopIfNotMenu>()); })
         .addButton(StringId::Exit, [this] { app.requestExit(); });
 
-    container.gui.replaceAllWidgets(frame.withContent(buttons.build(1, 1)).root);
+    guiLayout.show(container.gui, frame.withContent(buttons.build(1, 1)).root);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/AppState.hpp"
+#include "screens/ScreenLayout.hpp"
 
 #include <string>
 
@@ -27,4 +28,5 @@ private:
 
     DependencyContainer& container;
     AppSettings* settings;
+    ScreenLayout guiLayout;
 };

@@ -65,7 +65,7 @@ void AppStateTutorial::buildLayout()
                 container.sizer))
             .withCornerWidget(WidgetBuilder::createButton(
                 container.strings.get(StringId::Back), [this] { app.requestPop(""); }, container.sizer));
-    container.gui.replaceAllWidgets(layout.root);
+    guiLayout.show(container.gui, layout.root);
 }
 
 void AppStateTutorial::buildPage(const gui::Container::Ptr& page, std::size_t index)

@@ -2,6 +2,7 @@
 
 #include "framework/AppState.hpp"
 #include "gui/Container.hpp"
+#include "screens/ScreenLayout.hpp"
 
 #include <cstddef>
 #include <string>
@@ -39,4 +40,5 @@ private:
     std::vector<std::string> pageImages;
     std::vector<int> pageTextIds;
     DependencyContainer& container;
+    ScreenLayout guiLayout;
 };

@@ -40,7 +40,7 @@ void EndOfRunScreen::installLayout(StringId title, const gui::Widget::Ptr& upper
     lower->add(buttons.build(1, 1));
     content->add(lower);
 
-    container.gui.replaceAllWidgets(titledMenuFrame(container, title).withContent(content).root);
+    guiLayout.show(container.gui, titledMenuFrame(container, title).withContent(content).root);
 }
 
 gui::Label::Ptr createLocalizedLabel(const DependencyContainer& container, StringId id)

@@ -3,6 +3,7 @@
 #include "framework/AppState.hpp"
 #include "gui/Label.hpp"
 #include "gui/Widget.hpp"
+#include "screens/ScreenLayout.hpp"
 #include "services/StringId.hpp"
 
 class DependencyContainer;
@@ -26,6 +27,9 @@ protected:
     void installLayout(StringId title, const gui::Widget::Ptr& upper);
 
     DependencyContainer& container;
+
+private:
+    ScreenLayout guiLayout;
 };
 
 // A centred label of the menu text size with the text of `id` in the current

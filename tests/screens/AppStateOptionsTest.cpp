@@ -48,10 +48,12 @@ enum Row : std::size_t
 class AppStateOptionsTest : public hedtest::ScreenTestFixture
 {
 protected:
-    // Runs the options screen for `frames` frames, or until it leaves.
+    // Runs the options screen for `frames` frames, or until it leaves; when it
+    // stays, it stays on the stack with its layout.
     void runOptions(int frames, hedtest::FrameScript script = {}, bool disableResolution = false)
     {
-        runScreen<AppStateOptions>(frames, std::move(script), container(), settings(), disableResolution);
+        runScreenAndKeep<AppStateOptions>(frames, std::move(script), container(), settings(),
+                                          disableResolution);
     }
 
     gui::Container& row(std::size_t index)

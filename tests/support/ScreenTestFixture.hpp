@@ -169,11 +169,20 @@ protected:
     template <typename Screen, typename... Args>
     void runScreen(int frames, FrameScript script, Args&&... args)
     {
-        poppedWith.reset();
-        ScreenRun run{std::move(script), frames};
-        app->pushState<PopRecorder>(poppedWith);
-        app->pushState<ScriptedScreen<Screen>>(run, std::forward<Args>(args)...);
+        ScreenRun& run = pushScripted<Screen>(frames, std::move(script), std::forward<Args>(args)...);
         app->run();
+        framesRun = run.frame;
+    }
+
+    // The same, but a screen that did not pop stays on the stack after its
+    // frames, so that its layout can be looked at: a screen takes its layout
+    // out of the GUI when it goes.
+    template <typename Screen, typename... Args>
+    void runScreenAndKeep(int frames, FrameScript script, Args&&... args)
+    {
+        ScreenRun& run = pushScripted<Screen>(frames, std::move(script), std::forward<Args>(args)...);
+        while (app->stateCount() > 0 && run.frame < run.frameLimit)
+            app->runFrame();
         framesRun = run.frame;
     }
 
@@ -356,6 +365,18 @@ protected:
     int framesRun = 0;
 
 private:
+    // The recorder and the scripted screen, on top of whatever is there.
+    template <typename Screen, typename... Args>
+    ScreenRun& pushScripted(int frames, FrameScript script, Args&&... args)
+    {
+        poppedWith.reset();
+        // Kept by the fixture: a kept screen reads its run until it goes.
+        ScreenRun& run = *runs.emplace_back(std::make_unique<ScreenRun>(std::move(script), frames));
+        app->pushState<PopRecorder>(poppedWith);
+        app->pushState<ScriptedScreen<Screen>>(run, std::forward<Args>(args)...);
+        return run;
+    }
+
     template <typename T>
     static std::shared_ptr<T> findIn(const gui::Container& container,
                                      const std::function<bool(const T&)>& matches)
@@ -385,6 +406,7 @@ private:
 
     std::optional<std::string> previousConfigHome;
     std::unique_ptr<DependencyContainer> containerPtr;
+    std::vector<std::unique_ptr<ScreenRun>> runs;
 };
 
 } // namespace hedtest
