@@ -18,40 +18,11 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace
 {
-
-// Keeps what is written to sf::err() while it exists, and hands it on to the
-// stream it had before (the log, here) when it goes.
-class ErrorReportCopy
-{
-public:
-    ErrorReportCopy() : previous(sf::err().rdbuf(copy.rdbuf())) {}
-    ~ErrorReportCopy()
-    {
-        sf::err().rdbuf(previous);
-        sf::err() << copy.str() << std::flush;
-    }
-    ErrorReportCopy(const ErrorReportCopy&) = delete;
-    ErrorReportCopy& operator=(const ErrorReportCopy&) = delete;
-
-    // What was written, without its last line end.
-    std::string text() const
-    {
-        std::string written = copy.str();
-        while (!written.empty() && written.back() == '\n')
-            written.pop_back();
-        return written;
-    }
-
-private:
-    std::ostringstream copy;
-    std::streambuf* previous;
-};
 
 // One run of the program. A failed save at the end is returned, not thrown,
 // so that the program is taken down in order before it is reported.
@@ -66,9 +37,8 @@ std::optional<std::string> runProgram()
     app.pushState<AppStateMainMenu>(container, container.settings);
     app.run();
 
-    const ErrorReportCopy report;
-    if (!saveSettings(container.settings))
-        return report.text();
+    if (const auto saved = saveSettings(container.settings); !saved)
+        return saved.error();
     return std::nullopt;
 }
 

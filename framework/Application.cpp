@@ -2,17 +2,54 @@
 
 #include <SFML/System/Err.hpp>
 
+#include <cerrno>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace yiv
 {
+
+namespace
+{
+
+// Opens a log file of the working folder; on failure, the file's name and
+// why, for the one report on the terminal.
+std::string openLog(std::ofstream& file, const char* name)
+{
+    errno = 0;
+    file.open(name, std::ios::out | std::ios::trunc);
+    if (file.is_open())
+        return {};
+    const int error = errno;
+    return std::string(name) + " (" +
+           (error != 0 ? std::generic_category().message(error) : "reason unknown") + ")";
+}
+
+// Said on the terminal while it still is the error stream, since a log that
+// cannot be made would swallow its own report.
+void reportUnopenedLogs(const std::string& stdoutFailure, const std::string& stderrFailure)
+{
+    if (stdoutFailure.empty() && stderrFailure.empty())
+        return;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    const std::string where = error ? "the working folder" : "'" + folder.string() + "'";
+    const bool both = !stdoutFailure.empty() && !stderrFailure.empty();
+    const std::string what = both ? stdoutFailure + " and " + stderrFailure : stdoutFailure + stderrFailure;
+    std::cerr << "Could not create " << what << " in " << where << "; the program goes on without "
+              << (both ? "its logs" : "that log") << "." << std::endl;
+}
+
+} // namespace
 
 Application::Application(Window& window) : window(window)
 {
     time.restart();
 
-    stdoutFile.open("stdout.txt", std::ios::out | std::ios::trunc);
-    stderrFile.open("stderr.txt", std::ios::out | std::ios::trunc);
+    const std::string stdoutFailure = openLog(stdoutFile, "stdout.txt");
+    const std::string stderrFailure = openLog(stderrFile, "stderr.txt");
+    reportUnopenedLogs(stdoutFailure, stderrFailure);
 
     savedCoutBuffer = std::cout.rdbuf();
     savedCerrBuffer = std::cerr.rdbuf();

@@ -1,6 +1,7 @@
 #include "services/MusicPlayer.hpp"
 
 #include "framework/ResourceManager.hpp"
+#include "services/AudioOutput.hpp"
 #include "services/Playlist.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -12,7 +13,8 @@ std::uint64_t trackCounter = 0;
 
 } // namespace
 
-MusicPlayer::MusicPlayer(yiv::ResourceManager& resourceManager) : resourceManager(&resourceManager)
+MusicPlayer::MusicPlayer(yiv::ResourceManager& resourceManager)
+    : resourceManager(&resourceManager), audible(hasAudioOutput())
 {
     const Playlist& playlist = resourceManager.get<Playlist>("playlist.json");
     menuTracks = playlist.menu;
@@ -32,7 +34,7 @@ void MusicPlayer::switchPlaylist(PlaylistKind kind)
 
 void MusicPlayer::playNextTrack()
 {
-    if (!currentTrack.empty())
+    if (audible && !currentTrack.empty())
     {
         music(currentTrack).stop();
     }
@@ -49,7 +51,13 @@ void MusicPlayer::playNextTrack()
     currentTrack = tracks[trackCounter % tracks.size()];
     ++trackCounter;
 
+    // Looked up even when silent: a track the playlist names but the assets
+    // lack is an error either way.
     sf::Music& track = music(currentTrack);
+    if (!audible)
+    {
+        return;
+    }
     track.setVolume(volume);
     track.setLoop(true);
     track.play();
@@ -57,16 +65,16 @@ void MusicPlayer::playNextTrack()
 
 void MusicPlayer::setVolume(float newVolume)
 {
-    if (!currentTrack.empty())
+    volume = audibleVolume(newVolume);
+    if (audible && !currentTrack.empty())
     {
-        music(currentTrack).setVolume(newVolume);
+        music(currentTrack).setVolume(volume);
     }
-    volume = newVolume;
 }
 
 void MusicPlayer::pause()
 {
-    if (!currentTrack.empty())
+    if (audible && !currentTrack.empty())
     {
         music(currentTrack).pause();
     }
@@ -74,7 +82,7 @@ void MusicPlayer::pause()
 
 void MusicPlayer::resume()
 {
-    if (currentTrack.empty())
+    if (!audible || currentTrack.empty())
     {
         return;
     }

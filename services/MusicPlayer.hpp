@@ -24,7 +24,8 @@ enum class PlaylistKind : int
 
 // Streams one looping track at a time from the menu or the game list of the
 // playlist "playlist.json". The tracks and the playlist are assets of the
-// resource manager; the player only starts, stops and pauses them.
+// resource manager; the player only starts, stops and pauses them. Without an
+// audio device it keeps choosing tracks but never starts one.
 class MusicPlayer
 {
 public:
@@ -42,7 +43,8 @@ public:
     // empty list leaves the music silent.
     void playNextTrack();
 
-    // Applies to the playing track and to every track started later (0..100).
+    // Applies to the playing track and to every track started later; a
+    // volume outside 0..100 is taken as the nearer end.
     void setVolume(float volume);
 
     // For the window losing and regaining focus: resume continues a paused
@@ -68,4 +70,5 @@ private:
     PlaylistKind mode{};
     std::string currentTrack;
     float volume = 0.f;
+    bool audible;
 };

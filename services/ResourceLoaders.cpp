@@ -97,7 +97,14 @@ std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::
     {
         return std::unexpected(std::move(text.error()));
     }
-    return parsePlaylist(*text);
+    auto playlist = parsePlaylist(*text);
+    if (!playlist)
+    {
+        // The JSON library's text says where in the document, not which one.
+        return std::unexpected(yiv::Error("Could not load playlist from file '" + path.string() +
+                                          "', reason: " + playlist.error().message));
+    }
+    return playlist;
 }
 
 std::expected<Playlist, yiv::Error> parsePlaylist(std::string_view text)

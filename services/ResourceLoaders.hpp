@@ -34,7 +34,8 @@ std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesyst
 std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const std::filesystem::path& path);
 
 // A JSON object with the string arrays "menu" and "game"; other keys are
-// ignored, empty arrays are accepted and the track ids are not checked.
+// ignored, empty arrays are accepted and the track ids are not checked. Every
+// failure names the file.
 std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::path& path);
-// The same for the text of a playlist file.
+// The same for the text of a playlist file; a failure is the JSON library's text.
 std::expected<Playlist, yiv::Error> parsePlaylist(std::string_view text);

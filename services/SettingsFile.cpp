@@ -197,8 +197,13 @@ std::string settingsToText(const AppSettings_StorageModel& settings)
     return document.dump(4, ' ', false, nlohmann::json::error_handler_t::strict);
 }
 
-bool saveSettings(const AppSettings& settings)
+std::expected<void, std::string> saveSettings(const AppSettings& settings)
 {
+    const auto fail = [](const std::string& reason) -> std::expected<void, std::string>
+    {
+        sf::err() << reason << std::endl;
+        return std::unexpected(reason);
+    };
     try
     {
         // The file there may have been rejected and not kept at the start, or
@@ -208,25 +213,18 @@ bool saveSettings(const AppSettings& settings)
         {
             const auto kept = keepRejectedFile(path);
             if (!kept)
-            {
-                sf::err() << "Could not save the settings: the file there was rejected and cannot be kept ("
-                          << kept.error() << "), so it is left as it is." << std::endl;
-                return false;
-            }
+                return fail("Could not save the settings: the file there was rejected and cannot be kept (" +
+                            kept.error() + "), so it is left as it is.");
             if (kept->how != KeptFile::How::AlreadyKept)
                 reportKept(kept);
         }
         if (auto written = writeSettingsFile(settingsFileName, settingsToText(toStorageModel(settings)));
             !written)
-        {
-            sf::err() << "Could not save the settings: " << written.error().message << std::endl;
-            return false;
-        }
-        return true;
+            return fail("Could not save the settings: " + written.error().message);
+        return {};
     }
     catch (const std::exception& exception)
     {
-        sf::err() << "Could not save the settings: " << exception.what() << std::endl;
-        return false;
+        return fail(std::string("Could not save the settings: ") + exception.what());
     }
 }

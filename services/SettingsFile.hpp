@@ -40,6 +40,6 @@ std::string settingsToText(const AppSettings_StorageModel& settings);
 
 // Writes the live settings to "settings.json". A file there that would be rejected
 // is kept first as loadSettings keeps it; when it cannot be kept, nothing is written.
-// A failure is reported on sf::err() with its reason and returns false; the program
-// goes on.
-bool saveSettings(const AppSettings& settings);
+// A failure is reported on sf::err() with its reason, and the same text is returned;
+// the program goes on.
+std::expected<void, std::string> saveSettings(const AppSettings& settings);

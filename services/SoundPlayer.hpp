@@ -11,7 +11,8 @@ class ResourceManager;
 
 // Plays sound effects of the resource manager by id through one voice: a new
 // effect cuts off the one playing. Callers time their animations by the
-// length it returns.
+// length it returns. Without an audio device it plays nothing and still
+// returns each effect's length.
 class SoundPlayer
 {
 public:
@@ -24,9 +25,10 @@ public:
     // and returns its full length.
     sf::Time playSound(const char* id);
 
-    // The volume of every effect, 0..100.
-    void setVolume(float volume) { sound.setVolume(volume); }
-    float getVolume() const { return sound.getVolume(); }
+    // The volume of every effect, 0..100; a volume outside is taken as the
+    // nearer end.
+    void setVolume(float volume);
+    float getVolume() const { return volume; }
 
     const sf::Sound& getSound() const { return sound; }
 
@@ -35,4 +37,8 @@ private:
     // Gives the voice a buffer before any effect was chosen.
     sf::SoundBuffer placeholderBuffer;
     sf::Sound sound;
+    // Kept here as well: asking the voice goes to the audio device, which
+    // may be missing.
+    float volume = 100.f;
+    bool audible;
 };

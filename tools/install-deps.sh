@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    libsfml-dev libfmt-dev nlohmann-json3-dev libboost-stacktrace-dev
+    libsfml-dev libopenal-dev libfmt-dev nlohmann-json3-dev libboost-stacktrace-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev libxtst-dev xvfb xauth libgl1-mesa-dri
     clang-format

@@ -9,6 +9,7 @@
 #include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -390,6 +391,59 @@ TEST(ApplicationStreams, RedirectedWhileAliveAndRestoredAfter)
     EXPECT_EQ(sf::err().rdbuf(), errBefore);
     EXPECT_EQ(hedtest::readFile(folder.path() / "stdout.txt"), "to stdout");
     EXPECT_EQ(hedtest::readFile(folder.path() / "stderr.txt"), "cerr-1 sferr cerr-2");
+}
+
+TEST(ApplicationStreams, ALogFileThatCannotBeMadeIsReportedOnceOnTheTerminalAndTheRunGoesOn)
+{
+    struct Case
+    {
+        bool stdoutBlocked;
+        bool stderrBlocked;
+        const char* report;
+    };
+    const Case cases[] = {
+        {true, false,
+         "Could not create stdout.txt (Is a directory) in '{}'; the program goes on without that log.\n"},
+        {false, true,
+         "Could not create stderr.txt (Is a directory) in '{}'; the program goes on without that log.\n"},
+        {true, true,
+         "Could not create stdout.txt (Is a directory) and stderr.txt (Is a directory) in '{}'; the program "
+         "goes "
+         "on without its logs.\n"},
+    };
+    for (const Case& c : cases)
+    {
+        hedtest::TempDir folder;
+        hedtest::ScopedWorkingDirectory cwd(folder.path());
+        // A folder in the way fails the open whatever the user's rights.
+        if (c.stdoutBlocked)
+            std::filesystem::create_directory(folder.path() / "stdout.txt");
+        if (c.stderrBlocked)
+            std::filesystem::create_directory(folder.path() / "stderr.txt");
+        std::ostringstream terminal;
+        std::streambuf* const cerrBefore = std::cerr.rdbuf(terminal.rdbuf());
+        {
+            yiv::Window window(yiv::WindowConfig{{32, 32}, "t", false});
+            yiv::Application app(window);
+            std::cout << "to stdout" << std::flush;
+            std::cerr << "to stderr" << std::flush;
+        }
+        // Given back in working order: the end-of-run report still reaches it.
+        std::cerr << "after";
+        std::cerr.rdbuf(cerrBefore);
+
+        std::string expected = c.report;
+        expected.replace(expected.find("{}"), 2, std::filesystem::current_path().string());
+        EXPECT_EQ(terminal.str(), expected + "after");
+        if (!c.stdoutBlocked)
+        {
+            EXPECT_EQ(hedtest::readFile(folder.path() / "stdout.txt"), "to stdout");
+        }
+        if (!c.stderrBlocked)
+        {
+            EXPECT_EQ(hedtest::readFile(folder.path() / "stderr.txt"), "to stderr");
+        }
+    }
 }
 
 TEST(ApplicationStreams, ScreenDestructorsStillWriteIntoTheLog)

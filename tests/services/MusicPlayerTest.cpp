@@ -138,6 +138,24 @@ TEST_F(MusicPlayerTest, VolumeAppliesToThePlayingTrackAndToLaterOnes)
     EXPECT_FLOAT_EQ(player.getVolume(), 40.f);
 }
 
+TEST_F(MusicPlayerTest, AVolumeOutsideTheRangeReachesTheTrackAsTheNearerEnd)
+{
+    loadOneTrackEach();
+    MusicPlayer player(resources);
+    // From a hand-edited settings file: the slider never gives these.
+    const std::pair<float, float> cases[] = {
+        {-5.f, 0.f}, {1e9f, 100.f}, {0.f, 0.f}, {100.f, 100.f}, {37.5f, 37.5f}};
+    for (const auto& [given, heard] : cases)
+    {
+        player.setVolume(given);
+        EXPECT_FLOAT_EQ(music("g.ogg").getVolume(), heard) << given;
+        EXPECT_FLOAT_EQ(player.getVolume(), heard) << given;
+    }
+    player.setVolume(-5.f);
+    player.switchPlaylist(PlaylistKind::Menu);
+    EXPECT_FLOAT_EQ(music("m.ogg").getVolume(), 0.f);
+}
+
 TEST_F(MusicPlayerTest, PauseAndResumeContinueWhereTheTrackWas)
 {
     loadOneTrackEach();

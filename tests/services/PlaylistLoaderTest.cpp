@@ -32,7 +32,7 @@ TEST(PlaylistLoader, AcceptsEmptyLists)
     EXPECT_TRUE(playlist->game.empty());
 }
 
-TEST(PlaylistLoader, RejectsMalformedDocumentsWithTheJsonLibrarysText)
+TEST(PlaylistLoader, RejectsMalformedDocumentsNamingTheFileAndWithTheJsonLibrarysText)
 {
     struct Case
     {
@@ -56,6 +56,9 @@ TEST(PlaylistLoader, RejectsMalformedDocumentsWithTheJsonLibrarysText)
         const auto playlist = loadPlaylistFromFile(dir.path() / "p.json");
         ASSERT_FALSE(playlist) << c.document;
         EXPECT_THAT(playlist.error().message, HasSubstr(c.message)) << c.document;
+        EXPECT_THAT(playlist.error().message, StartsWith("Could not load playlist from file '" +
+                                                         (dir.path() / "p.json").string() + "'"))
+            << c.document;
     }
 }
 

@@ -4,19 +4,23 @@
 #include "platform/DesktopResolution.hpp"
 #include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
+#include "support/WaitFor.hpp"
 
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -385,6 +389,77 @@ TEST_F(SettingsFileTest, UnusableFolderIsReportedAndNothingIsThrown)
     EXPECT_EQ(readFile(folder()), "a file where the folder belongs");
 }
 
+// An error stream that several threads may write at once, as SFML's own
+// threads do.
+class SharedErrorStream : public std::streambuf
+{
+public:
+    std::string text() const
+    {
+        const std::lock_guard lock(mutex_);
+        return text_;
+    }
+
+protected:
+    int overflow(int c) override
+    {
+        if (c != traits_type::eof())
+        {
+            const std::lock_guard lock(mutex_);
+            text_.push_back(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::lock_guard lock(mutex_);
+        text_.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::string text_;
+};
+
+TEST_F(SettingsFileTest, AFailedSaveHandsBackItsReasonWhileAnotherThreadWritesTheErrorStream)
+{
+    std::filesystem::create_directories(configHome());
+    writeFile(folder(), "a file where the folder belongs");
+    SharedErrorStream shared;
+    std::streambuf* const fixtureStream = sf::err().rdbuf(&shared);
+
+    // The reason must come back without the error stream being taken from
+    // under a writer: a buffer swapped in and destroyed meanwhile is written
+    // after its end.
+    std::atomic<bool> stop = false;
+    std::atomic<int> writes = 0;
+    std::atomic<bool> streamMoved = false;
+    std::thread writer(
+        [&]
+        {
+            while (!stop)
+            {
+                sf::err() << "from another thread\n" << std::flush;
+                streamMoved = streamMoved || sf::err().rdbuf() != &shared;
+                ++writes;
+            }
+        });
+    ASSERT_TRUE(hedtest::waitFor([&] { return writes > 0; }));
+    const auto saved = saveSettings(liveSettings(someSettings()));
+    const int writesDuringSave = writes;
+    EXPECT_TRUE(hedtest::waitFor([&] { return writes > writesDuringSave; }));
+    stop = true;
+    writer.join();
+    sf::err().rdbuf(fixtureStream);
+
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().starts_with("Could not save the settings: ")) << saved.error();
+    EXPECT_NE(shared.text().find(saved.error()), std::string::npos) << "the log has the same report";
+    EXPECT_FALSE(streamMoved);
+    EXPECT_EQ(readFile(folder()), "a file where the folder belongs");
+}
+
 TEST_F(SettingsFileTest, WriteThatFailsPartWayKeepsTheOldFile)
 {
     ASSERT_TRUE(saveSettings(liveSettings(AppSettings_StorageModel())));
@@ -397,7 +472,7 @@ TEST_F(SettingsFileTest, WriteThatFailsPartWayKeepsTheOldFile)
     rlimit small = previous;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = saveSettings(liveSettings(someSettings()));
+    const bool saved = saveSettings(liveSettings(someSettings())).has_value();
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -73,6 +73,16 @@ TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
     player.setVolume(25.f);
     player.playSound("a.wav");
     EXPECT_FLOAT_EQ(player.getSound().getVolume(), 25.f);
+
+    // From a hand-edited settings file: the slider never gives these.
+    const std::pair<float, float> cases[] = {{-5.f, 0.f}, {1e9f, 100.f}, {100.f, 100.f}};
+    for (const auto& [given, heard] : cases)
+    {
+        player.setVolume(given);
+        player.playSound("a.wav");
+        EXPECT_FLOAT_EQ(player.getSound().getVolume(), heard) << given;
+        EXPECT_FLOAT_EQ(player.getVolume(), heard) << given;
+    }
 }
 
 TEST(SoundPlayer, AnEffectThatIsNotLoadedThrowsWithItsId)

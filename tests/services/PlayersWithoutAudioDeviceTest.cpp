@@ -1,0 +1,144 @@
+// Both players where the audio device cannot be opened: they say so once and
+// stay silent, instead of filling the error stream on every call and frame.
+
+#include "AssetTreeFixture.hpp"
+#include "framework/ResourceManager.hpp"
+#include "services/MusicPlayer.hpp"
+#include "services/ResourceLoaders.hpp"
+#include "services/SoundPlayer.hpp"
+#include "support/FileContents.hpp"
+#include "support/TempDir.hpp"
+
+#include <SFML/System/Err.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+// OpenAL reads its configuration once per process, so the run without a
+// device is this same program started again with a driver that does not
+// exist, running only Child, its error stream kept in a file.
+constexpr const char* childVariable = "HED_NO_AUDIO_DIR";
+
+off_t errorStreamSize()
+{
+    sf::err().flush();
+    struct stat status
+    {
+    };
+    return fstat(STDERR_FILENO, &status) == 0 ? status.st_size : -1;
+}
+
+TEST(PlayersWithoutAudioDevice, Child)
+{
+    const char* folder = std::getenv(childVariable);
+    if (folder == nullptr)
+    {
+        GTEST_SKIP() << "runs only inside SayItOnceAndWriteNothingWhilePlaying";
+    }
+    const std::filesystem::path dir = folder;
+    hedtest::writeTone(dir / "music" / "m.ogg", 2.f);
+    hedtest::writeTone(dir / "music" / "g.ogg", 2.f);
+    hedtest::writeTextFile(dir / "music" / "playlist.json", R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
+    hedtest::writeTone(dir / "sounds" / "hit.wav", 0.25f);
+    yiv::ResourceManager resources;
+    ASSERT_TRUE(resources.loadResourceDir<sf::Music>(dir / "music", loadMusicFromFile, {".ogg"}));
+    ASSERT_TRUE(resources.loadResourceDir<Playlist>(dir / "music", loadPlaylistFromFile, {".json"}));
+    ASSERT_TRUE(resources.loadResourceDir<sf::SoundBuffer>(dir / "sounds", loadSoundFromFile, {".wav"}));
+
+    MusicPlayer music(resources);
+    SoundPlayer sound(resources);
+    music.setVolume(50.f);
+    sound.setVolume(50.f);
+    const off_t afterStart = errorStreamSize();
+    ASSERT_GT(afterStart, 0);
+
+    // What the screens ask of the players over a second of frames: an effect
+    // each frame, a volume slider dragged, focus lost and regained, the menus
+    // and a run taking turns.
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        EXPECT_EQ(sound.playSound("hit.wav"), sf::seconds(0.25f)) << "animations are timed by it";
+        music.setVolume(static_cast<float>(frame));
+        sound.setVolume(static_cast<float>(frame));
+        if (frame % 20 == 10)
+        {
+            music.pause();
+            music.resume();
+        }
+        if (frame % 20 == 0)
+        {
+            music.switchPlaylist(frame % 40 == 0 ? PlaylistKind::Menu : PlaylistKind::Game);
+        }
+        std::this_thread::sleep_for(16ms);
+    }
+    EXPECT_EQ(music.getCurrentTrack(), "m.ogg") << "the tracks are still chosen in turn";
+    EXPECT_EQ(errorStreamSize(), afterStart) << "written while playing without a device";
+}
+
+TEST(PlayersWithoutAudioDevice, SayItOnceAndWriteNothingWhilePlaying)
+{
+    if (std::getenv(childVariable) != nullptr)
+    {
+        GTEST_SKIP();
+    }
+    hedtest::TempDir dir;
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+    {
+        if (std::strncmp(*variable, "ALSOFT_", 7) != 0)
+        {
+            environment.emplace_back(*variable);
+        }
+    }
+    environment.push_back("ALSOFT_DRIVERS=no-such-driver");
+    environment.push_back(std::string(childVariable) + "=" + dir.path().string());
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+    {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=PlayersWithoutAudioDevice.Child";
+    std::vector<char*> argv{program.data(), filter.data(), nullptr};
+    const std::filesystem::path errors = dir.path() / "stderr.txt";
+
+    posix_spawn_file_actions_t actions;
+    ASSERT_EQ(posix_spawn_file_actions_init(&actions), 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    const std::string written = hedtest::readFile(errors);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the run without a device failed; the end of its error stream:\n"
+        << written.substr(written.size() - std::min<std::size_t>(written.size(), 3000));
+    const std::string notice = "No audio device: playing without sound.\n";
+    const auto first = written.find(notice);
+    ASSERT_NE(first, std::string::npos) << written;
+    EXPECT_EQ(written.find(notice, first + 1), std::string::npos) << "said more than once";
+}
+
+} // namespace
