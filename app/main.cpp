@@ -11,7 +11,9 @@
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/SettingsFile.hpp"
+#include "services/ShowableWindowSize.hpp"
 
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
 
 #include <exception>
@@ -57,9 +59,16 @@ private:
 // so that the program is taken down in order before it is reported.
 std::optional<std::string> runProgram()
 {
-    const AppSettings_StorageModel storage = loadSettings(settingsFileName);
+    AppSettings_StorageModel storage = loadSettings(settingsFileName);
+    // Before the window opens: a size it cannot be shown at ends the program
+    // in the window system or crashes the renderer, with nothing said.
+    if (const auto replaced = replaceUnshowableWindowSize(storage.video, sf::Texture::getMaximumSize()))
+        sf::err() << *replaced << std::endl;
     yiv::Window window(
         yiv::WindowConfig{storage.video.resolution, "HollowEstateDreads", storage.video.fullscreen});
+    // A fullscreen size that the screen has no mode for was swapped for one it
+    // has: what is sized from the settings (the board above all) must see that.
+    storage.video.resolution = window.renderWindow.getSize();
     yiv::Application app(window);
     DependencyContainer container(window, std::filesystem::path("../assets"), storage);
     window.renderWindow.setMouseCursorVisible(false);
