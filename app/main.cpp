@@ -11,11 +11,15 @@
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/DependencyContainer.hpp"
 #include "services/SettingsFile.hpp"
+#include "services/ShowableWindowSize.hpp"
 
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
+#include <SFML/Window/Context.hpp>
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -28,9 +32,21 @@ namespace
 // so that the program is taken down in order before it is reported.
 std::optional<std::string> runProgram()
 {
-    const AppSettings_StorageModel storage = loadSettings(settingsFileName);
+    AppSettings_StorageModel storage = loadSettings(settingsFileName);
+    // Before the window opens: a size it cannot be shown at ends the program
+    // in the window system or crashes the renderer, with nothing said. The
+    // limit is asked of a context kept until the window has its own, so that
+    // the graphics system is set up once rather than twice.
+    auto limitContext = std::make_unique<sf::Context>();
+    if (const auto replaced = replaceUnshowableWindowSize(storage.video, sf::Texture::getMaximumSize()))
+        sf::err() << *replaced << std::endl;
     yiv::Window window(
         yiv::WindowConfig{storage.video.resolution, "HollowEstateDreads", storage.video.fullscreen});
+    limitContext.reset();
+    // The window need not have the size asked for (a fullscreen size that the
+    // screen has no mode for is swapped for one it has): what is sized from the
+    // settings, the board above all, must see the size it has.
+    storage.video.resolution = window.renderWindow.getSize();
     yiv::Application app(window);
     DependencyContainer container(window, std::filesystem::path("../assets"), storage);
     window.renderWindow.setMouseCursorVisible(false);
