@@ -1,5 +1,6 @@
 #include "services/LoadResources.hpp"
 
+#include "services/AudioOutput.hpp"
 #include "services/GuiResourceLoaders.hpp"
 #include "services/Playlist.hpp"
 #include "services/ResourceLoaders.hpp"
@@ -49,8 +50,19 @@ yiv::ResourceManager loadResources(const std::filesystem::path& assetRoot)
     loadStep<yiv::Clip>(resources, graphics, loadClipFromFile, {".clip"}, "Could not load clip: {}");
     loadStep<gui::Texture>(resources, guiGraphics, loadGuiTextureFromFile, {".jpeg", ".png"},
                            "Could not load TGUI texture: {}");
-    loadStep<sf::SoundBuffer>(resources, sounds, loadSoundFromFile, {".wav"}, "Could not load sound: {}");
-    loadStep<sf::Music>(resources, music, loadMusicFromFile, {".ogg"}, "Could not load song: {}");
+    if (hasAudioOutput())
+    {
+        loadStep<sf::SoundBuffer>(resources, sounds, loadSoundFromFile, {".wav"}, "Could not load sound: {}");
+        loadStep<sf::Music>(resources, music, loadMusicFromFile, {".ogg"}, "Could not load song: {}");
+    }
+    else
+    {
+        // Nothing will be played, and each audio object made would report
+        // its failing calls: the files are still read, for their lengths.
+        loadStep<SoundLength>(resources, sounds, loadSoundLengthFromFile, {".wav"},
+                              "Could not load sound: {}");
+        loadStep<SoundLength>(resources, music, loadSoundLengthFromFile, {".ogg"}, "Could not load song: {}");
+    }
     loadStep<Playlist>(resources, music, loadPlaylistFromFile, {".json"}, "Could not load playlist: {}");
 
     return resources;

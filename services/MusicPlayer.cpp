@@ -3,6 +3,7 @@
 #include "framework/ResourceManager.hpp"
 #include "services/AudioOutput.hpp"
 #include "services/Playlist.hpp"
+#include "services/SoundLength.hpp"
 
 #include <SFML/Audio/Music.hpp>
 
@@ -51,13 +52,14 @@ void MusicPlayer::playNextTrack()
     currentTrack = tracks[trackCounter % tracks.size()];
     ++trackCounter;
 
-    // Looked up even when silent: a track the playlist names but the assets
-    // lack is an error either way.
-    sf::Music& track = music(currentTrack);
     if (!audible)
     {
+        // Looked up all the same: a track the playlist names but the assets
+        // lack is an error either way.
+        resourceManager->get<SoundLength>(currentTrack);
         return;
     }
+    sf::Music& track = music(currentTrack);
     track.setVolume(volume);
     track.setLoop(true);
     track.play();

@@ -25,7 +25,8 @@ enum class PlaylistKind : int
 // Streams one looping track at a time from the menu or the game list of the
 // playlist "playlist.json". The tracks and the playlist are assets of the
 // resource manager; the player only starts, stops and pauses them. Without an
-// audio device it keeps choosing tracks but never starts one.
+// audio device it keeps choosing tracks but never starts one, and the store
+// holds each track as a SoundLength.
 class MusicPlayer
 {
 public:

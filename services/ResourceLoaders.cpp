@@ -3,6 +3,7 @@
 #include "framework/JsonLoader.hpp"
 #include "framework/Readers.hpp"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <nlohmann/json.hpp>
 
 #include <exception>
@@ -78,6 +79,16 @@ std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesyst
         return std::unexpected(yiv::Error("Could not load sound from path '" + path.string() + "'"));
     }
     return buffer;
+}
+
+std::expected<SoundLength, yiv::Error> loadSoundLengthFromFile(const std::filesystem::path& path)
+{
+    sf::InputSoundFile file;
+    if (!isFile(path) || !file.openFromFile(path.string()))
+    {
+        return std::unexpected(yiv::Error("Could not load sound from path '" + path.string() + "'"));
+    }
+    return SoundLength{file.getDuration()};
 }
 
 std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const std::filesystem::path& path)

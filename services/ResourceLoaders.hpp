@@ -4,6 +4,7 @@
 #include "framework/Clip.hpp"
 #include "framework/Error.hpp"
 #include "services/Playlist.hpp"
+#include "services/SoundLength.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -28,6 +29,9 @@ loadAnimationStatesFromFile(const std::filesystem::path& path);
 std::expected<yiv::Clip, yiv::Error> loadClipFromFile(const std::filesystem::path& path);
 
 std::expected<sf::SoundBuffer, yiv::Error> loadSoundFromFile(const std::filesystem::path& path);
+// A ".wav" or ".ogg" file read only as far as its length, for a run without
+// an audio device.
+std::expected<SoundLength, yiv::Error> loadSoundLengthFromFile(const std::filesystem::path& path);
 
 // sf::Music can be neither copied nor moved, so it is opened where it will
 // live. The file stays open for streaming while the music exists.

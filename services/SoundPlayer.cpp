@@ -2,29 +2,34 @@
 
 #include "framework/ResourceManager.hpp"
 #include "services/AudioOutput.hpp"
+#include "services/SoundLength.hpp"
 
-SoundPlayer::SoundPlayer(yiv::ResourceManager& resourceManager)
-    : resourceManager(&resourceManager), sound(placeholderBuffer), audible(hasAudioOutput())
+SoundPlayer::SoundPlayer(yiv::ResourceManager& resourceManager) : resourceManager(&resourceManager)
 {
+    if (hasAudioOutput())
+    {
+        voice.emplace();
+    }
 }
 
 sf::Time SoundPlayer::playSound(const char* id)
 {
-    const sf::SoundBuffer& buffer = resourceManager->get<sf::SoundBuffer>(id);
-    if (audible)
+    if (!voice)
     {
-        // Changing the buffer stops the effect that was playing.
-        sound.setBuffer(buffer);
-        sound.play();
+        return resourceManager->get<SoundLength>(id).duration;
     }
+    const sf::SoundBuffer& buffer = resourceManager->get<sf::SoundBuffer>(id);
+    // Changing the buffer stops the effect that was playing.
+    voice->sound.setBuffer(buffer);
+    voice->sound.play();
     return buffer.getDuration();
 }
 
 void SoundPlayer::setVolume(float newVolume)
 {
     volume = audibleVolume(newVolume);
-    if (audible)
+    if (voice)
     {
-        sound.setVolume(volume);
+        voice->sound.setVolume(volume);
     }
 }

@@ -4,6 +4,8 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/Time.hpp>
 
+#include <optional>
+
 namespace yiv
 {
 class ResourceManager;
@@ -12,7 +14,7 @@ class ResourceManager;
 // Plays sound effects of the resource manager by id through one voice: a new
 // effect cuts off the one playing. Callers time their animations by the
 // length it returns. Without an audio device it plays nothing and still
-// returns each effect's length.
+// returns each effect's length, which the store then holds as a SoundLength.
 class SoundPlayer
 {
 public:
@@ -30,15 +32,21 @@ public:
     void setVolume(float volume);
     float getVolume() const { return volume; }
 
-    const sf::Sound& getSound() const { return sound; }
+    // The voice; there is one only with an audio device.
+    const sf::Sound& getSound() const { return voice->sound; }
 
 private:
+    struct Voice
+    {
+        // Gives the voice a buffer before any effect was chosen.
+        sf::SoundBuffer placeholderBuffer;
+        sf::Sound sound{placeholderBuffer};
+    };
+
     yiv::ResourceManager* resourceManager;
-    // Gives the voice a buffer before any effect was chosen.
-    sf::SoundBuffer placeholderBuffer;
-    sf::Sound sound;
-    // Kept here as well: asking the voice goes to the audio device, which
-    // may be missing.
+    // Made only with an audio device: without one, making it would already
+    // report failing audio calls.
+    std::optional<Voice> voice;
+    // Kept here as well: there may be no voice to ask.
     float volume = 100.f;
-    bool audible;
 };

@@ -58,9 +58,9 @@ TEST(PlayersWithoutAudioDevice, Child)
     hedtest::writeTextFile(dir / "music" / "playlist.json", R"({"menu": ["m.ogg"], "game": ["g.ogg"]})");
     hedtest::writeTone(dir / "sounds" / "hit.wav", 0.25f);
     yiv::ResourceManager resources;
-    ASSERT_TRUE(resources.loadResourceDir<sf::Music>(dir / "music", loadMusicFromFile, {".ogg"}));
+    ASSERT_TRUE(resources.loadResourceDir<SoundLength>(dir / "music", loadSoundLengthFromFile, {".ogg"}));
     ASSERT_TRUE(resources.loadResourceDir<Playlist>(dir / "music", loadPlaylistFromFile, {".json"}));
-    ASSERT_TRUE(resources.loadResourceDir<sf::SoundBuffer>(dir / "sounds", loadSoundFromFile, {".wav"}));
+    ASSERT_TRUE(resources.loadResourceDir<SoundLength>(dir / "sounds", loadSoundLengthFromFile, {".wav"}));
 
     MusicPlayer music(resources);
     SoundPlayer sound(resources);
