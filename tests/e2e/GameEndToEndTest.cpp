@@ -344,17 +344,18 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
     e2e::ReferenceDrawing reference(player.window->size());
     const sf::IntRect mainCard = pixelsOf(*board, layout.mainCardArea.position, CARD_SIZE);
     const sf::IntRect pileTop = pixelsOf(*board, discardPosition, CARD_SIZE * thirdScale);
-    std::vector<CardId> dragged;
-    std::vector<CardId> discarded;
+    // The kinds by number, as a failure prints them.
+    std::vector<int> dragged;
+    std::vector<int> discarded;
     const sf::Vector2f onPile(thirdScale, thirdScale);
     for (const auto& [id, card] : cardDatabase)
     {
         if (showsWithin(*board, mainCard,
                         reference.cardFace(card, layout.mainCardArea.position, {1.f, 1.f}, mainCard)))
-            dragged.push_back(id);
+            dragged.push_back(static_cast<int>(id));
         const sf::Image drawnOnPile = reference.cardFace(card, discardPosition, onPile, pileTop);
         if (showsWithin(*played, pileTop, drawnOnPile))
-            discarded.push_back(id);
+            discarded.push_back(static_cast<int>(id));
         EXPECT_FALSE(showsWithin(*board, pileTop, drawnOnPile))
             << "a card on the pile before any was discarded";
     }

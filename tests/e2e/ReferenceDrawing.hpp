@@ -45,7 +45,9 @@ private:
     // An empty board: the view draws single cards here, never the board.
     Board board;
     GameView view;
-    // Read back whole, so each is only as large as an area asked for.
+    // One for each size of area asked for: a picture is read back whole, and
+    // a window's worth per card takes tens of milliseconds on a software
+    // renderer.
     std::map<std::pair<int, int>, std::unique_ptr<sf::RenderTexture>> areaTargets;
 };
 
