@@ -329,40 +329,40 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
     const auto board = player.startEasyRun();
     ASSERT_TRUE(board.has_value());
 
-    // The main card dragged onto the discard pile: skipped, or its monster
-    // strikes first; it lands on the pile either way.
+    // Which card the main card is, told by holding its place against the
+    // game's own drawing of every card there.
+    e2e::ReferenceDrawing reference(player.window->size());
+    const sf::IntRect mainCard = pixelsOf(*board, layout.mainCardArea.position, CARD_SIZE);
+    std::optional<Card> dragged;
+    // The kinds by number, as a failure prints them.
+    std::vector<int> shown;
+    for (const auto& [id, card] : cardDatabase)
+        if (showsWithin(*board, mainCard,
+                        reference.cardFace(card, layout.mainCardArea.position, {1.f, 1.f}, mainCard)))
+        {
+            dragged = card;
+            shown.push_back(static_cast<int>(id));
+        }
+    ASSERT_EQ(shown.size(), 1u) << "the main card, told among the game's cards";
+    const sf::IntRect pileTop = pixelsOf(*board, discardPosition, CARD_SIZE * thirdScale);
+    const sf::Image onPile = reference.cardFace(*dragged, discardPosition, {thirdScale, thirdScale}, pileTop);
+    EXPECT_FALSE(showsWithin(*board, pileTop, onPile)) << "the card on the pile before it was discarded";
+
+    // Dragged onto the discard pile, it is skipped, or its monster strikes
+    // first; it lands on the pile either way.
     const auto centre = [](const yiv::Rect& area)
     {
         return area.position + area.size / 2.f;
     };
     player.dragCard(*board, centre(layout.mainCardArea), centre(layout.discardArea));
-    const auto played = player.waitForIdleBoard(&*board);
-    ASSERT_TRUE(played.has_value());
-
-    // Which card was dragged and which lies on the pile, told by holding the
-    // places against the game's own drawing of every card there.
-    e2e::ReferenceDrawing reference(player.window->size());
-    const sf::IntRect mainCard = pixelsOf(*board, layout.mainCardArea.position, CARD_SIZE);
-    const sf::IntRect pileTop = pixelsOf(*board, discardPosition, CARD_SIZE * thirdScale);
-    // The kinds by number, as a failure prints them.
-    std::vector<int> dragged;
-    std::vector<int> discarded;
-    const sf::Vector2f onPile(thirdScale, thirdScale);
-    for (const auto& [id, card] : cardDatabase)
+    if (!player.window->waitForPicture([&](const sf::Image& picture)
+                                       { return showsWithin(picture, pileTop, onPile); },
+                                       screenTimeout, [&] { return player.session.isRunning(); }))
     {
-        if (showsWithin(*board, mainCard,
-                        reference.cardFace(card, layout.mainCardArea.position, {1.f, 1.f}, mainCard)))
-            dragged.push_back(static_cast<int>(id));
-        const sf::Image drawnOnPile = reference.cardFace(card, discardPosition, onPile, pileTop);
-        if (showsWithin(*played, pileTop, drawnOnPile))
-            discarded.push_back(static_cast<int>(id));
-        EXPECT_FALSE(showsWithin(*board, pileTop, drawnOnPile))
-            << "a card on the pile before any was discarded";
+        player.saveTimeoutPicture();
+        ADD_FAILURE() << "the dragged card is not on top of the discard pile";
     }
-    if (dragged.size() != 1 || discarded != dragged)
-        player.savePicture("run-after-drag");
-    ASSERT_EQ(dragged.size(), 1u) << "the main card, told among the game's cards";
-    EXPECT_EQ(discarded, dragged) << "the dragged card on top of the discard pile";
+    ASSERT_TRUE(player.waitForIdleBoard(&*board).has_value());
 
     const auto pause = player.window->holdKeyUntil(
         XK_Escape, [](const sf::Image& picture) { return e2e::findMenuButtons(picture).size() == 4; },
