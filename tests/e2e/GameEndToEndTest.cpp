@@ -3,9 +3,14 @@
 // message, and what the screen shows.
 
 #include "MenuButtons.hpp"
+#include "ReferenceDrawing.hpp"
 #include "e2e/harness/ProgramSession.hpp"
+#include "game/Board.hpp"
+#include "game/BoardLayout.hpp"
+#include "game/CardDatabase.hpp"
 #include "services/AppSettings_StorageModel.hpp"
 #include "services/SettingsFile.hpp"
+#include "services/TranslationTable.hpp"
 #include "services/VirtualScreenSize.hpp"
 #include "support/FileContents.hpp"
 
@@ -13,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,8 +32,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef HED_PROGRAM
-
 namespace
 {
 
@@ -34,14 +40,17 @@ using namespace std::chrono_literals;
 
 constexpr auto screenTimeout = 30s;
 const sf::Color red{0xFF, 0x00, 0x4D};
+// The fixed places of the board, in board units.
+const Board layout;
 
 // The play screen is up, past its fade-in: the health bar shows its hearts in
 // the theme's red.
 bool showsBoard(const sf::Image& picture)
 {
     const yiv::Letterbox letterbox = fitVirtualScreen(picture.getSize());
-    const sf::Vector2f topLeft = letterbox.toTarget({0.f, 150.f});
-    const sf::Vector2f bottomRight = letterbox.toTarget({128.f, 174.f});
+    const yiv::Rect& healthBar = layout.healthBarArea;
+    const sf::Vector2f topLeft = letterbox.toTarget(healthBar.position);
+    const sf::Vector2f bottomRight = letterbox.toTarget(healthBar.position + healthBar.size);
     std::size_t redPixels = 0;
     std::size_t pixels = 0;
     for (auto y = static_cast<unsigned>(topLeft.y); y < static_cast<unsigned>(bottomRight.y); ++y)
@@ -60,6 +69,40 @@ bool differsWithin(const sf::Image& a, const sf::Image& b, const sf::IntRect& ar
                 b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)))
                 return true;
     return false;
+}
+
+// The window pixels of a place on the board, a pixel in from each side, clear
+// of its edges' smoothing.
+sf::IntRect pixelsOf(const sf::Image& picture, sf::Vector2f position, sf::Vector2f size)
+{
+    const yiv::Letterbox letterbox = fitVirtualScreen(picture.getSize());
+    const sf::Vector2f topLeft = letterbox.toTarget(position);
+    const sf::Vector2f bottomRight = letterbox.toTarget(position + size);
+    const sf::Vector2i low(static_cast<int>(std::ceil(topLeft.x)) + 1,
+                           static_cast<int>(std::ceil(topLeft.y)) + 1);
+    const sf::Vector2i high(static_cast<int>(std::floor(bottomRight.x)) - 1,
+                            static_cast<int>(std::floor(bottomRight.y)) - 1);
+    return {low, high - low};
+}
+
+// True when `drawn` shows what `picture` does inside `area`: nearly every
+// pixel the same colour, leaving room for the odd pixel that rounds the other
+// way.
+bool showsWithin(const sf::Image& picture, const sf::IntRect& area, const sf::Image& drawn)
+{
+    const int allowed = area.width * area.height / 100;
+    int differing = 0;
+    for (unsigned y = 0; y < static_cast<unsigned>(area.height); ++y)
+        for (unsigned x = 0; x < static_cast<unsigned>(area.width); ++x)
+        {
+            const sf::Color p =
+                picture.getPixel(static_cast<unsigned>(area.left) + x, static_cast<unsigned>(area.top) + y);
+            const sf::Color q = drawn.getPixel(x, y);
+            differing += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 8;
+            if (differing > allowed)
+                return false;
+        }
+    return true;
 }
 
 e2e::SessionOptions onScreen(sf::Vector2u size)
@@ -286,10 +329,40 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
     const auto board = player.startEasyRun();
     ASSERT_TRUE(board.has_value());
 
-    // The main card dragged onto the discard pile: skipped, or its monster
-    // strikes first; the board changes either way.
-    player.dragCard(*board, {44.f, 84.f}, {105.f, 100.f});
-    EXPECT_TRUE(player.waitForIdleBoard(&*board).has_value());
+    // Which card the main card is, told by holding its place against the
+    // game's own drawing of every card there.
+    e2e::ReferenceDrawing reference(player.window->size());
+    const sf::IntRect mainCard = pixelsOf(*board, layout.mainCardArea.position, CARD_SIZE);
+    std::optional<Card> dragged;
+    // The kinds by number, as a failure prints them.
+    std::vector<int> shown;
+    for (const auto& [id, card] : cardDatabase)
+        if (showsWithin(*board, mainCard,
+                        reference.cardFace(card, layout.mainCardArea.position, {1.f, 1.f}, mainCard)))
+        {
+            dragged = card;
+            shown.push_back(static_cast<int>(id));
+        }
+    ASSERT_EQ(shown.size(), 1u) << "the main card, told among the game's cards";
+    const sf::IntRect pileTop = pixelsOf(*board, discardPosition, CARD_SIZE * thirdScale);
+    const sf::Image onPile = reference.cardFace(*dragged, discardPosition, {thirdScale, thirdScale}, pileTop);
+    EXPECT_FALSE(showsWithin(*board, pileTop, onPile)) << "the card on the pile before it was discarded";
+
+    // Dragged onto the discard pile, it is skipped, or its monster strikes
+    // first; it lands on the pile either way.
+    const auto centre = [](const yiv::Rect& area)
+    {
+        return area.position + area.size / 2.f;
+    };
+    player.dragCard(*board, centre(layout.mainCardArea), centre(layout.discardArea));
+    if (!player.window->waitForPicture([&](const sf::Image& picture)
+                                       { return showsWithin(picture, pileTop, onPile); },
+                                       screenTimeout, [&] { return player.session.isRunning(); }))
+    {
+        player.saveTimeoutPicture();
+        ADD_FAILURE() << "the dragged card is not on top of the discard pile";
+    }
+    ASSERT_TRUE(player.waitForIdleBoard(&*board).has_value());
 
     const auto pause = player.window->holdKeyUntil(
         XK_Escape, [](const sf::Image& picture) { return e2e::findMenuButtons(picture).size() == 4; },
@@ -362,11 +435,13 @@ TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)
 TEST(GameEndToEnd, TheMainMenuSpeaksTheStoredLanguage)
 {
     // Both programs at once, each on its display.
+    constexpr std::array languages{Language::English, Language::Czech};
+    const sf::Vector2u screen{480, 800};
     std::vector<std::unique_ptr<Player>> players;
-    for (const Language language : {Language::English, Language::Czech})
+    for (const Language language : languages)
     {
-        players.push_back(std::make_unique<Player>(onScreen({480, 800})));
-        storeSettings(*players.back(), {480, 800}, language);
+        players.push_back(std::make_unique<Player>(onScreen(screen)));
+        storeSettings(*players.back(), screen, language);
         players.back()->session.start();
     }
     std::vector<sf::Image> menus;
@@ -383,10 +458,30 @@ TEST(GameEndToEnd, TheMainMenuSpeaksTheStoredLanguage)
 
     const auto buttons = e2e::findMenuButtons(menus[0]);
     ASSERT_EQ(e2e::findMenuButtons(menus[1]), buttons) << "the same buttons in the same places";
-    for (const sf::IntRect& button : buttons)
-        EXPECT_TRUE(differsWithin(menus[0], menus[1], button)) << "a caption in another language";
+    // Each caption holds against its text of the stored language written in
+    // the game's font, and not against the other language's.
+    constexpr std::array captions{StringId::Play, StringId::Options, StringId::HowToPlay,
+                                  StringId::CardGallery, StringId::Exit};
+    ASSERT_EQ(buttons.size(), captions.size());
+    constexpr double sameText = 0.9;
+    e2e::ReferenceDrawing reference(screen);
+    for (std::size_t shown = 0; shown < languages.size(); ++shown)
+    {
+        const TranslationTable texts(languages[shown]);
+        const TranslationTable otherTexts(languages[1 - shown]);
+        for (std::size_t i = 0; i < captions.size(); ++i)
+        {
+            const std::string text = texts.get(captions[i]);
+            const std::string other = otherTexts.get(captions[i]);
+            const e2e::InkMask caption = e2e::captionInk(menus[shown], buttons[i]);
+            EXPECT_GT(e2e::likeness(caption, reference.captionInk(text)), sameText) << "\"" << text << "\"";
+            if (other != text)
+            {
+                EXPECT_LT(e2e::likeness(caption, reference.captionInk(other)), sameText)
+                    << "\"" << other << "\" in place of \"" << text << "\"";
+            }
+        }
+    }
 }
 
 } // namespace
-
-#endif

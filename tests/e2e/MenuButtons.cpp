@@ -103,6 +103,16 @@ std::vector<sf::IntRect> findMenuButtons(const sf::Image& picture)
     return buttons;
 }
 
+InkMask captionInk(const sf::Image& picture, const sf::IntRect& button)
+{
+    const sf::Vector2i centre = centreOf(button);
+    const sf::Color face =
+        picture.getPixel(static_cast<unsigned>(button.left + faceInset), static_cast<unsigned>(centre.y));
+    const sf::IntRect inside(button.left + faceInset, button.top + faceInset, button.width - 2 * faceInset,
+                             button.height - 2 * faceInset);
+    return inkWithin(picture, inside, face);
+}
+
 sf::Vector2i centreOf(const sf::IntRect& button)
 {
     return {button.left + button.width / 2, button.top + button.height / 2};

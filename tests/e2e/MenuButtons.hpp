@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InkMask.hpp"
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -14,6 +16,9 @@ namespace e2e
 // under the pointer) across much of the window's width. Narrower buttons, such
 // as a corner's back button, and a button held down are not among them.
 std::vector<sf::IntRect> findMenuButtons(const sf::Image& picture);
+
+// The caption of a button found by findMenuButtons, as ink on its face.
+InkMask captionInk(const sf::Image& picture, const sf::IntRect& button);
 
 // The middle of a button, where a click lands on it.
 sf::Vector2i centreOf(const sf::IntRect& button);
