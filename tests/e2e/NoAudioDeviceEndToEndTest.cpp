@@ -19,8 +19,6 @@
 #include <optional>
 #include <string>
 
-#ifdef HED_PROGRAM
-
 namespace
 {
 
@@ -125,8 +123,7 @@ TEST(NoAudioDeviceEndToEnd, MenusARunAndClosingTheWindowWorkWithoutSoundAndTheLo
     window->moveMouse({static_cast<int>(window->size().x) - 2, 2});
     const auto mainMenu = waitForMenu(*window, 5);
     ASSERT_TRUE(mainMenu.has_value());
-    // What SFML reports once for each sound asset it loads without a device
-    // is in the log by now; from here on nothing may be added while playing.
+    // From here on nothing may be added while playing.
     const auto started = fs::file_size(log);
     choose(*window, *mainMenu, 0);
     const auto scenarios = waitForMenu(*window, 5, &*mainMenu);
@@ -153,10 +150,9 @@ TEST(NoAudioDeviceEndToEnd, MenusARunAndClosingTheWindowWorkWithoutSoundAndTheLo
     const auto first = written.find(notice);
     EXPECT_NE(first, std::string::npos) << written.substr(0, 2000);
     EXPECT_EQ(written.find(notice, first + 1), std::string::npos) << "said more than once";
-    // The take-down: SFML's report for each voice it frees without a device.
-    EXPECT_LT(written.size() - started, 8u * 1024u);
+    // No audio object is made without a device, so none reports its failing
+    // calls: the notice and the lines of a first start are all there is.
+    EXPECT_LT(written.size(), 1024u) << written.substr(0, 2000);
 }
 
 } // namespace
-
-#endif

@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#ifdef HED_PROGRAM
-
 namespace
 {
 
@@ -150,5 +148,3 @@ TEST(StoredWindowSize, AFullscreenSizeTheScreenHasNoModeForOpensAtOneItHasWhichT
 }
 
 } // namespace
-
-#endif

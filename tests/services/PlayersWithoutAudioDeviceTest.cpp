@@ -68,6 +68,7 @@ TEST(PlayersWithoutAudioDevice, Child)
     sound.setVolume(50.f);
     const off_t afterStart = errorStreamSize();
     ASSERT_GT(afterStart, 0);
+    EXPECT_LT(afterStart, 1024) << "the notice and little else";
 
     // What the screens ask of the players over a second of frames: an effect
     // each frame, a volume slider dragged, focus lost and regained, the menus

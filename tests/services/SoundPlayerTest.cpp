@@ -100,6 +100,31 @@ TEST(SoundPlayer, AnEffectThatIsNotLoadedThrowsWithItsId)
     }
 }
 
+// Read this way where no audio device is open: the effect's length is the one
+// the loaded buffer would give, and a file that is no sound is still an error
+// naming it.
+TEST(SoundLengthLoader, GivesTheLengthOfAnEffectOrATrackAndRefusesWhatIsNoSound)
+{
+    hedtest::TempDir dir;
+    hedtest::writeTone(dir.path() / "effect.wav", 0.25f);
+    hedtest::writeTone(dir.path() / "track.ogg", 1.5f);
+    hedtest::writeTextFile(dir.path() / "broken.wav", "RIFF but no sound");
+    std::filesystem::create_directory(dir.path() / "folder.wav");
+
+    const auto effect = loadSoundLengthFromFile(dir.path() / "effect.wav");
+    ASSERT_TRUE(effect.has_value());
+    EXPECT_EQ(effect->duration, loadSoundFromFile(dir.path() / "effect.wav")->getDuration());
+    const auto track = loadSoundLengthFromFile(dir.path() / "track.ogg");
+    ASSERT_TRUE(track.has_value());
+    EXPECT_NEAR(track->duration.asSeconds(), 1.5f, 0.01f);
+    for (const char* name : {"broken.wav", "folder.wav", "missing.wav"})
+    {
+        const auto refused = loadSoundLengthFromFile(dir.path() / name);
+        ASSERT_FALSE(refused.has_value()) << name;
+        EXPECT_THAT(refused.error().message, HasSubstr((dir.path() / name).string()));
+    }
+}
+
 // OpenAL reads its configuration once per process, so the recorded run happens
 // in a child: this same program, started with the wave driver writing the
 // mixed output to a file, runs only RecordedChild.
