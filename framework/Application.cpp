@@ -37,8 +37,8 @@ void reportUnopenedLogs(const std::string& stdoutFailure, const std::string& std
     const std::string where = error ? "the working folder" : "'" + folder.string() + "'";
     const bool both = !stdoutFailure.empty() && !stderrFailure.empty();
     const std::string what = both ? stdoutFailure + " and " + stderrFailure : stdoutFailure + stderrFailure;
-    std::cerr << "Could not create " << what << " in " << where << "; the program goes on without "
-              << (both ? "its logs" : "that log") << "." << std::endl;
+    std::cerr << "Could not create " << what << " in " << where
+              << "; the program goes on, writing to the terminal instead." << std::endl;
 }
 
 } // namespace
@@ -54,10 +54,17 @@ Application::Application(Window& window) : window(window)
     savedCoutBuffer = std::cout.rdbuf();
     savedCerrBuffer = std::cerr.rdbuf();
     savedErrBuffer = sf::err().rdbuf();
-    std::cout.rdbuf(stdoutFile.rdbuf());
-    // One buffer for both error streams keeps their lines in the order written.
-    std::cerr.rdbuf(stderrFile.rdbuf());
-    sf::err().rdbuf(stderrFile.rdbuf());
+    // A log that could not be made leaves its streams on the terminal, where
+    // what they say is still seen, rather than on a file that takes nothing.
+    if (stdoutFile.is_open())
+        std::cout.rdbuf(stdoutFile.rdbuf());
+    if (stderrFile.is_open())
+    {
+        // One buffer for both error streams keeps their lines in the order
+        // written.
+        std::cerr.rdbuf(stderrFile.rdbuf());
+        sf::err().rdbuf(stderrFile.rdbuf());
+    }
 
     time.restart();
 }

@@ -402,14 +402,9 @@ TEST(ApplicationStreams, ALogFileThatCannotBeMadeIsReportedOnceOnTheTerminalAndT
         const char* report;
     };
     const Case cases[] = {
-        {true, false,
-         "Could not create stdout.txt (Is a directory) in '{}'; the program goes on without that log.\n"},
-        {false, true,
-         "Could not create stderr.txt (Is a directory) in '{}'; the program goes on without that log.\n"},
-        {true, true,
-         "Could not create stdout.txt (Is a directory) and stderr.txt (Is a directory) in '{}'; the program "
-         "goes "
-         "on without its logs.\n"},
+        {true, false, "Could not create stdout.txt (Is a directory) in '{}'"},
+        {false, true, "Could not create stderr.txt (Is a directory) in '{}'"},
+        {true, true, "Could not create stdout.txt (Is a directory) and stderr.txt (Is a directory) in '{}'"},
     };
     for (const Case& c : cases)
     {
@@ -421,7 +416,10 @@ TEST(ApplicationStreams, ALogFileThatCannotBeMadeIsReportedOnceOnTheTerminalAndT
         if (c.stderrBlocked)
             std::filesystem::create_directory(folder.path() / "stderr.txt");
         std::ostringstream terminal;
+        std::ostringstream terminalOutput;
         std::streambuf* const cerrBefore = std::cerr.rdbuf(terminal.rdbuf());
+        std::streambuf* const errBefore = sf::err().rdbuf(terminal.rdbuf());
+        std::streambuf* const coutBefore = std::cout.rdbuf(terminalOutput.rdbuf());
         {
             yiv::Window window(yiv::WindowConfig{{32, 32}, "t", false});
             yiv::Application app(window);
@@ -431,10 +429,16 @@ TEST(ApplicationStreams, ALogFileThatCannotBeMadeIsReportedOnceOnTheTerminalAndT
         // Given back in working order: the end-of-run report still reaches it.
         std::cerr << "after";
         std::cerr.rdbuf(cerrBefore);
+        sf::err().rdbuf(errBefore);
+        std::cout.rdbuf(coutBefore);
 
         std::string expected = c.report;
         expected.replace(expected.find("{}"), 2, std::filesystem::current_path().string());
-        EXPECT_EQ(terminal.str(), expected + "after");
+        expected += "; the program goes on, writing to the terminal instead.\n";
+        // What a log that could not be made would have held is on the
+        // terminal, not lost.
+        EXPECT_EQ(terminal.str(), expected + (c.stderrBlocked ? "to stderr" : "") + "after");
+        EXPECT_EQ(terminalOutput.str(), c.stdoutBlocked ? "to stdout" : "");
         if (!c.stdoutBlocked)
         {
             EXPECT_EQ(hedtest::readFile(folder.path() / "stdout.txt"), "to stdout");
