@@ -3,12 +3,11 @@
 // message, and what the screen shows.
 
 #include "MenuButtons.hpp"
+#include "Player.hpp"
 #include "ReferenceDrawing.hpp"
-#include "e2e/harness/ProgramSession.hpp"
 #include "game/Board.hpp"
 #include "game/BoardLayout.hpp"
 #include "game/CardDatabase.hpp"
-#include "services/AppSettings_StorageModel.hpp"
 #include "services/SettingsFile.hpp"
 #include "services/TranslationTable.hpp"
 #include "services/VirtualScreenSize.hpp"
@@ -20,56 +19,24 @@
 #include <X11/keysym.h>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
 {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
-constexpr auto screenTimeout = 30s;
-const sf::Color red{0xFF, 0x00, 0x4D};
+using e2e::Player;
+using e2e::screenTimeout;
+
 // The fixed places of the board, in board units.
 const Board layout;
-
-// The play screen is up, past its fade-in: the health bar shows its hearts in
-// the theme's red.
-bool showsBoard(const sf::Image& picture)
-{
-    const yiv::Letterbox letterbox = fitVirtualScreen(picture.getSize());
-    const yiv::Rect& healthBar = layout.healthBarArea;
-    const sf::Vector2f topLeft = letterbox.toTarget(healthBar.position);
-    const sf::Vector2f bottomRight = letterbox.toTarget(healthBar.position + healthBar.size);
-    std::size_t redPixels = 0;
-    std::size_t pixels = 0;
-    for (auto y = static_cast<unsigned>(topLeft.y); y < static_cast<unsigned>(bottomRight.y); ++y)
-        for (auto x = static_cast<unsigned>(topLeft.x); x < static_cast<unsigned>(bottomRight.x);
-             ++x, ++pixels)
-            redPixels += picture.getPixel(x, y) == red;
-    return redPixels * 20 > pixels;
-}
-
-// True when the pictures differ inside `area`.
-bool differsWithin(const sf::Image& a, const sf::Image& b, const sf::IntRect& area)
-{
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x)
-            if (a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
-                b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)))
-                return true;
-    return false;
-}
 
 // The window pixels of a place on the board, a pixel in from each side, clear
 // of its edges' smoothing.
@@ -105,207 +72,9 @@ bool showsWithin(const sf::Image& picture, const sf::IntRect& area, const sf::Im
     return true;
 }
 
-e2e::SessionOptions onScreen(sf::Vector2u size)
-{
-    e2e::SessionOptions options;
-    options.screenSize = size;
-    return options;
-}
-
-// One player at the program: a session, its window, and the menus walked by
-// the buttons they show.
-class Player
-{
-public:
-    explicit Player(e2e::SessionOptions options) : session(program(), withAssets(std::move(options))) {}
-
-    // The test build's program, or another build's named by HED_E2E_PROGRAM
-    // (a Release build, to measure it).
-    static fs::path program()
-    {
-        const char* other = std::getenv("HED_E2E_PROGRAM");
-        return other != nullptr && *other != '\0' ? fs::path(other) : fs::path(HED_PROGRAM);
-    }
-
-    static e2e::SessionOptions withAssets(e2e::SessionOptions options)
-    {
-        options.assetFolder = HED_ASSET_DIR;
-        return options;
-    }
-
-    // The window's picture under test-output/e2e, to see what a test saw.
-    void savePicture(const std::string& name) const
-    {
-        const fs::path folder = fs::path(HED_TEST_OUTPUT_DIR) / "e2e";
-        fs::create_directories(folder);
-        window->capture().saveToFile((folder / (name + ".png")).string());
-    }
-
-    // What the screen showed when a wait ran out.
-    void saveTimeoutPicture() const
-    {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        savePicture(std::string(test->name()) + "-timeout");
-    }
-
-    // Starts the program and waits for its window.
-    bool start()
-    {
-        session.start();
-        return attach();
-    }
-
-    // Waits for the window of the started program.
-    bool attach()
-    {
-        window = session.waitForWindow();
-        if (window)
-            parkMouse();
-        return window.has_value();
-    }
-
-    // The pointer out of the menus' way, in the window's top-right corner.
-    void parkMouse() { window->moveMouse({static_cast<int>(window->size().x) - 2, 2}); }
-
-    // Waits for a menu of `count` buttons that is not the menu of `previous`
-    // (whose picture differs in its first button).
-    std::optional<sf::Image> waitForMenu(std::size_t count, const sf::Image* previous = nullptr)
-    {
-        auto menu = window->waitForPicture(
-            [&](const sf::Image& picture)
-            {
-                const auto buttons = e2e::findMenuButtons(picture);
-                return buttons.size() == count &&
-                       (previous == nullptr || differsWithin(picture, *previous, buttons.front()));
-            },
-            screenTimeout, [this] { return session.isRunning(); });
-        if (!menu)
-            saveTimeoutPicture();
-        return menu;
-    }
-
-    // Clicks the button of that index in the menu of `menu` as a careful player
-    // does: onto the button, pressed once it shows the pointer over it, let
-    // go once it shows itself held down; then the mouse is parked.
-    void choose(const sf::Image& menu, std::size_t index)
-    {
-        const auto buttons = e2e::findMenuButtons(menu);
-        ASSERT_LT(index, buttons.size());
-        const sf::IntRect button = buttons[index];
-        const auto showsAt = [&](sf::Vector2i offset, sf::Color colour)
-        {
-            return [=](const sf::Image& picture)
-            {
-                return picture.getPixel(button.left + offset.x, button.top + offset.y) == colour;
-            };
-        };
-        const auto expectShown = [&](const std::function<bool(const sf::Image&)>& shown, const char* missing)
-        {
-            if (!window->waitForPicture(shown, screenTimeout))
-            {
-                saveTimeoutPicture();
-                ADD_FAILURE() << missing;
-            }
-        };
-        window->moveMouse(e2e::centreOf(button));
-        // The edge turns red under the pointer; held down, the face does.
-        expectShown(showsAt({1, 1}, red), "the button shows no pointer over it");
-        window->pressButton(e2e::MouseButton::Left);
-        expectShown(showsAt({5, 5}, red), "the button shows no press");
-        window->releaseButton(e2e::MouseButton::Left);
-        parkMouse();
-    }
-
-    // From the main menu to the first card of an Easy run.
-    std::optional<sf::Image> startEasyRun()
-    {
-        const auto mainMenu = waitForMenu(5);
-        if (!mainMenu)
-            return std::nullopt;
-        choose(*mainMenu, 0);
-        const auto scenarios = waitForMenu(5, &*mainMenu);
-        if (!scenarios)
-            return std::nullopt;
-        choose(*scenarios, 0);
-        return waitForIdleBoard();
-    }
-
-    // Drags a card of the board at rest in `idle` from one board point to
-    // another, letting go once the card shows under the pointer there.
-    void dragCard(const sf::Image& idle, sf::Vector2f from, sf::Vector2f to)
-    {
-        const yiv::Letterbox letterbox = fitVirtualScreen(window->size());
-        const auto windowPoint = [&](sf::Vector2f boardPoint)
-        {
-            return sf::Vector2i(letterbox.toTarget(boardPoint));
-        };
-        window->moveMouse(windowPoint(from));
-        window->pressButton(e2e::MouseButton::Left);
-        constexpr int steps = 8;
-        for (int step = 1; step <= steps; ++step)
-        {
-            window->moveMouse(windowPoint(from + (to - from) * (static_cast<float>(step) / steps)));
-            std::this_thread::sleep_for(20ms);
-        }
-        // The card is held by the point it was grabbed at, so some way left
-        // of the pointer (clear of the cursor) it shows its face.
-        const sf::Vector2i beside = windowPoint(to - sf::Vector2f(20.f, 0.f));
-        EXPECT_TRUE(window
-                        ->waitForPicture(
-                            [&](const sf::Image& picture) {
-                                return differsWithin(picture, idle, {beside, {4, 4}});
-                            },
-                            screenTimeout)
-                        .has_value())
-            << "the card does not follow the pointer";
-        window->releaseButton(e2e::MouseButton::Left);
-        parkMouse();
-    }
-
-    // The board at rest: past its fade-in and animations, so that two
-    // pictures in a row are the same.
-    std::optional<sf::Image> waitForIdleBoard(const sf::Image* differentFrom = nullptr)
-    {
-        std::optional<sf::Image> last;
-        auto board = window->waitForPicture(
-            [&](const sf::Image& picture)
-            {
-                const bool still =
-                    last && !differsWithin(picture, *last, {{0, 0}, sf::Vector2i(picture.getSize())});
-                last = picture;
-                return still && showsBoard(picture) &&
-                       (differentFrom == nullptr ||
-                        differsWithin(picture, *differentFrom, {{0, 0}, sf::Vector2i(picture.getSize())}));
-            },
-            screenTimeout, [this] { return session.isRunning(); });
-        if (!board)
-            saveTimeoutPicture();
-        return board;
-    }
-
-    AppSettings_StorageModel savedSettings() const
-    {
-        return parseSettings(hedtest::readFile(session.settingsFolder() / "settings.json"));
-    }
-
-    e2e::ProgramSession session;
-    std::optional<e2e::WindowDriver> window;
-};
-
-// Settings a player left behind: a window of the display's size or smaller.
-void storeSettings(const Player& player, sf::Vector2u resolution, Language language = Language::English)
-{
-    AppSettings_StorageModel settings;
-    settings.video.resolution = resolution;
-    settings.video.fullscreen = false;
-    settings.audio.language = language;
-    fs::create_directories(player.session.settingsFolder());
-    std::ofstream(player.session.settingsFolder() / "settings.json") << settingsToText(settings);
-}
-
 TEST(GameEndToEnd, AFirstStartIsFullscreenAtTheDesktopSizeAndSavesTheDefaultsOnExit)
 {
-    Player player(onScreen({640, 480}));
+    Player player(e2e::onScreen({640, 480}));
     ASSERT_TRUE(player.start());
     EXPECT_EQ(player.window->size(), sf::Vector2u(640, 480));
     EXPECT_TRUE(player.window->bypassesWindowManager()) << "a fullscreen window";
@@ -323,8 +92,8 @@ TEST(GameEndToEnd, AFirstStartIsFullscreenAtTheDesktopSizeAndSavesTheDefaultsOnE
 
 TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
 {
-    Player player(onScreen({540, 960}));
-    storeSettings(player, {540, 960});
+    Player player(e2e::onScreen({540, 960}));
+    e2e::storeSettings(player.session, e2e::windowedSettings({540, 960}));
     ASSERT_TRUE(player.start());
     const auto board = player.startEasyRun();
     ASSERT_TRUE(board.has_value());
@@ -350,11 +119,7 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
 
     // Dragged onto the discard pile, it is skipped, or its monster strikes
     // first; it lands on the pile either way.
-    const auto centre = [](const yiv::Rect& area)
-    {
-        return area.position + area.size / 2.f;
-    };
-    player.dragCard(*board, centre(layout.mainCardArea), centre(layout.discardArea));
+    player.discardMainCard(*board);
     if (!player.window->waitForPicture([&](const sf::Image& picture)
                                        { return showsWithin(picture, pileTop, onPile); },
                                        screenTimeout, [&] { return player.session.isRunning(); }))
@@ -382,8 +147,8 @@ TEST(GameEndToEnd, ARunStartedFromTheMenusIsPlayedPausedAndLeftForTheMainMenu)
 
 TEST(GameEndToEnd, ClosingTheWindowInARunEndsTheProgramAndSavesTheSettings)
 {
-    Player player(onScreen({480, 800}));
-    storeSettings(player, {480, 800}, Language::Polish);
+    Player player(e2e::onScreen({480, 800}));
+    e2e::storeSettings(player.session, e2e::windowedSettings({480, 800}, Language::Polish));
     ASSERT_TRUE(player.start());
     ASSERT_TRUE(player.startEasyRun().has_value());
     player.window->requestClose();
@@ -396,7 +161,7 @@ TEST(GameEndToEnd, ClosingTheWindowInARunEndsTheProgramAndSavesTheSettings)
 
 TEST(GameEndToEnd, SettingsThatCannotBeSavedAtExitEndTheProgramWithTheReasonAndExitCodeOne)
 {
-    Player player(onScreen({640, 480}));
+    Player player(e2e::onScreen({640, 480}));
     // A file where the settings folder should be: nothing can be read or
     // written there.
     std::ofstream(player.session.settingsFolder()) << "in the way";
@@ -414,13 +179,9 @@ TEST(GameEndToEnd, SettingsThatCannotBeSavedAtExitEndTheProgramWithTheReasonAndE
 
 TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)
 {
-    e2e::ProgramSession session(Player::program(), onScreen({320, 240}));
-    AppSettings_StorageModel settings;
-    settings.video.resolution = {320, 240};
-    settings.video.fullscreen = false;
-    const std::string stored = settingsToText(settings);
-    fs::create_directories(session.settingsFolder());
-    std::ofstream(session.settingsFolder() / "settings.json") << stored;
+    e2e::ProgramSession session(e2e::programUnderTest(), e2e::onScreen({320, 240}));
+    const AppSettings_StorageModel settings = e2e::windowedSettings({320, 240});
+    e2e::storeSettings(session, settings);
 
     session.start();
     EXPECT_EQ(session.waitForExit(), 1);
@@ -429,7 +190,7 @@ TEST(GameEndToEnd, AMissingAssetFolderEndsTheStartWithTheReasonOnTheErrorStream)
     EXPECT_TRUE(fs::exists(session.workingFolder() / "stdout.txt"));
     EXPECT_THAT(hedtest::readFile(session.workingFolder() / "stderr.txt"),
                 testing::Not(testing::HasSubstr("Could not load font")));
-    EXPECT_EQ(hedtest::readFile(session.settingsFolder() / "settings.json"), stored);
+    EXPECT_EQ(hedtest::readFile(session.settingsFolder() / "settings.json"), settingsToText(settings));
 }
 
 TEST(GameEndToEnd, TheMainMenuSpeaksTheStoredLanguage)
@@ -440,8 +201,8 @@ TEST(GameEndToEnd, TheMainMenuSpeaksTheStoredLanguage)
     std::vector<std::unique_ptr<Player>> players;
     for (const Language language : languages)
     {
-        players.push_back(std::make_unique<Player>(onScreen(screen)));
-        storeSettings(*players.back(), screen, language);
+        players.push_back(std::make_unique<Player>(e2e::onScreen(screen)));
+        e2e::storeSettings(players.back()->session, e2e::windowedSettings(screen, language));
         players.back()->session.start();
     }
     std::vector<sf::Image> menus;

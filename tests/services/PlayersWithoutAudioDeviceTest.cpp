@@ -6,6 +6,7 @@
 #include "services/MusicPlayer.hpp"
 #include "services/ResourceLoaders.hpp"
 #include "services/SoundPlayer.hpp"
+#include "support/ChildTestRun.hpp"
 #include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
@@ -15,16 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -100,42 +94,14 @@ TEST(PlayersWithoutAudioDevice, SayItOnceAndWriteNothingWhilePlaying)
         GTEST_SKIP();
     }
     hedtest::TempDir dir;
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable)
-    {
-        if (std::strncmp(*variable, "ALSOFT_", 7) != 0)
-        {
-            environment.emplace_back(*variable);
-        }
-    }
-    environment.push_back("ALSOFT_DRIVERS=no-such-driver");
-    environment.push_back(std::string(childVariable) + "=" + dir.path().string());
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-    {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=PlayersWithoutAudioDevice.Child";
-    std::vector<char*> argv{program.data(), filter.data(), nullptr};
     const std::filesystem::path errors = dir.path() / "stderr.txt";
-
-    posix_spawn_file_actions_t actions;
-    ASSERT_EQ(posix_spawn_file_actions_init(&actions), 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(spawned, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int exitCode = hedtest::runTestInChild(
+        "PlayersWithoutAudioDevice.Child", "ALSOFT_",
+        {{"ALSOFT_DRIVERS", "no-such-driver"}, {childVariable, dir.path().string()}}, errors);
 
     const std::string written = hedtest::readFile(errors);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the run without a device failed; the end of its error stream:\n"
-        << written.substr(written.size() - std::min<std::size_t>(written.size(), 3000));
+    EXPECT_EQ(exitCode, 0) << "the run without a device failed; the end of its error stream:\n"
+                           << written.substr(written.size() - std::min<std::size_t>(written.size(), 3000));
     const std::string notice = "No audio device: playing without sound.\n";
     const auto first = written.find(notice);
     ASSERT_NE(first, std::string::npos) << written;

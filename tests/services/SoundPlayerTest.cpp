@@ -3,6 +3,7 @@
 #include "AssetTreeFixture.hpp"
 #include "framework/ResourceManager.hpp"
 #include "services/ResourceLoaders.hpp"
+#include "support/ChildTestRun.hpp"
 #include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 #include "support/WaitFor.hpp"
@@ -14,14 +15,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -173,32 +169,11 @@ TEST(SoundPlayerRecording, OneVoiceIsHeard)
                            "[wave]\nfile=" +
                                recording.string() + "\n");
 
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable)
-    {
-        if (std::strncmp(*variable, "ALSOFT_", 7) != 0)
-        {
-            environment.emplace_back(*variable);
-        }
-    }
-    environment.push_back("ALSOFT_DRIVERS=wave");
-    environment.push_back("ALSOFT_CONF=" + (dir.path() / "alsoft.conf").string());
-    environment.push_back(std::string(childVariable) + "=" + dir.path().string());
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-    {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=SoundPlayerRecording.RecordedChild";
-    std::vector<char*> argv{program.data(), filter.data(), nullptr};
-
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the recording run failed";
+    const int exitCode = hedtest::runTestInChild("SoundPlayerRecording.RecordedChild", "ALSOFT_",
+                                                 {{"ALSOFT_DRIVERS", "wave"},
+                                                  {"ALSOFT_CONF", (dir.path() / "alsoft.conf").string()},
+                                                  {childVariable, dir.path().string()}});
+    ASSERT_EQ(exitCode, 0) << "the recording run failed";
 
     sf::InputSoundFile file;
     ASSERT_TRUE(file.openFromFile(recording.string()));
