@@ -415,13 +415,15 @@ TEST(ApplicationStreams, ALogFileThatCannotBeMadeIsReportedOnceOnTheTerminalAndT
             std::filesystem::create_directory(folder.path() / "stdout.txt");
         if (c.stderrBlocked)
             std::filesystem::create_directory(folder.path() / "stderr.txt");
+        // Opened first: what the window system says about it is no part of
+        // what is checked.
+        yiv::Window window(yiv::WindowConfig{{32, 32}, "t", false});
         std::ostringstream terminal;
         std::ostringstream terminalOutput;
         std::streambuf* const cerrBefore = std::cerr.rdbuf(terminal.rdbuf());
         std::streambuf* const errBefore = sf::err().rdbuf(terminal.rdbuf());
         std::streambuf* const coutBefore = std::cout.rdbuf(terminalOutput.rdbuf());
         {
-            yiv::Window window(yiv::WindowConfig{{32, 32}, "t", false});
             yiv::Application app(window);
             std::cout << "to stdout" << std::flush;
             std::cerr << "to stderr" << std::flush;
