@@ -19,7 +19,7 @@ namespace yiv
 // Owns the stack of screens and runs the frame loop over the top one. While it
 // exists, standard output goes to "stdout.txt" and standard error and sf::err()
 // to "stderr.txt" in the working directory; a file that cannot be made is
-// reported once on the terminal, and what would go there is lost.
+// reported once on the terminal, and its streams stay there.
 class Application
 {
 public:
