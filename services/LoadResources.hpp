@@ -11,4 +11,6 @@
 // exactly, case included. The first file that fails throws std::runtime_error
 // naming the kind of asset and the reason ("Could not load texture: ...");
 // file-system errors other than a missing folder pass through unchanged.
+// Without an audio device the sounds and tracks are stored only as their
+// lengths (SoundLength), since no audio object could play them.
 yiv::ResourceManager loadResources(const std::filesystem::path& assetRoot);

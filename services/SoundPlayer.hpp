@@ -23,8 +23,9 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Plays the sf::SoundBuffer asset `id` (such as "heal.wav") from its start
-    // and returns its full length.
+    // Plays the effect `id` (such as "heal.wav") from its start and returns its
+    // full length. With an audio device the effect is an sf::SoundBuffer asset;
+    // without one the store holds only its length, as a SoundLength asset.
     sf::Time playSound(const char* id);
 
     // The volume of every effect, 0..100; a volume outside is taken as the
@@ -32,15 +33,20 @@ public:
     void setVolume(float volume);
     float getVolume() const { return volume; }
 
-    // The voice; there is one only with an audio device.
-    const sf::Sound& getSound() const { return voice->sound; }
+    // The voice, or null without an audio device.
+    const sf::Sound* getSound() const { return voice ? &voice->sound : nullptr; }
 
 private:
     struct Voice
     {
+        // Declared, not defaulted by a member initializer: the optional below
+        // must see a default constructor while this class is still being
+        // defined, which clang does not grant an initializer.
+        Voice() : sound(placeholderBuffer) {}
+
         // Gives the voice a buffer before any effect was chosen.
         sf::SoundBuffer placeholderBuffer;
-        sf::Sound sound{placeholderBuffer};
+        sf::Sound sound;
     };
 
     yiv::ResourceManager* resourceManager;

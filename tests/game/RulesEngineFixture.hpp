@@ -153,7 +153,8 @@ protected:
     void markSounds() { soundPlayer->playSound("marker.wav"); }
     std::string lastSound() const
     {
-        const sf::SoundBuffer* buffer = soundPlayer->getSound().getBuffer();
+        const sf::Sound* voice = soundPlayer->getSound();
+        const sf::SoundBuffer* buffer = voice != nullptr ? voice->getBuffer() : nullptr;
         for (const std::string& name : ruleSounds())
             if (&sounds->get<sf::SoundBuffer>(name) == buffer)
                 return name;

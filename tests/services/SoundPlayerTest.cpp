@@ -45,18 +45,19 @@ TEST(SoundPlayer, EachEffectReturnsItsOwnLengthAndANewOneTakesTheVoiceFromItsSta
     hedtest::writeTone(dir.path() / "second.wav", 6.f);
     yiv::ResourceManager resources = loadSounds(dir.path());
     SoundPlayer player(resources);
+    ASSERT_NE(player.getSound(), nullptr) << "the null driver is a device";
 
     EXPECT_EQ(player.playSound("first.wav"), sf::seconds(5.f));
-    EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(player.getSound()->getStatus(), sf::SoundSource::Playing);
     const sf::Time playedBefore = sf::milliseconds(300);
-    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound().getPlayingOffset() >= playedBefore; }));
+    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound()->getPlayingOffset() >= playedBefore; }));
 
     const sf::Clock sinceSecond;
     EXPECT_EQ(player.playSound("second.wav"), sf::seconds(6.f));
-    EXPECT_EQ(player.getSound().getBuffer(), &resources.get<sf::SoundBuffer>("second.wav"));
-    EXPECT_EQ(player.getSound().getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(player.getSound()->getBuffer(), &resources.get<sf::SoundBuffer>("second.wav"));
+    EXPECT_EQ(player.getSound()->getStatus(), sf::SoundSource::Playing);
     // From its own start, not from where the first one was.
-    EXPECT_LT(player.getSound().getPlayingOffset(), sinceSecond.getElapsedTime() + sf::milliseconds(100));
+    EXPECT_LT(player.getSound()->getPlayingOffset(), sinceSecond.getElapsedTime() + sf::milliseconds(100));
 }
 
 TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
@@ -65,10 +66,11 @@ TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
     hedtest::writeTone(dir.path() / "a.wav", 0.1f);
     yiv::ResourceManager resources = loadSounds(dir.path());
     SoundPlayer player(resources);
+    ASSERT_NE(player.getSound(), nullptr);
 
     player.setVolume(25.f);
     player.playSound("a.wav");
-    EXPECT_FLOAT_EQ(player.getSound().getVolume(), 25.f);
+    EXPECT_FLOAT_EQ(player.getSound()->getVolume(), 25.f);
 
     // From a hand-edited settings file: the slider never gives these.
     const std::pair<float, float> cases[] = {{-5.f, 0.f}, {1e9f, 100.f}, {100.f, 100.f}};
@@ -76,7 +78,7 @@ TEST(SoundPlayer, VolumeIsKeptAcrossEffects)
     {
         player.setVolume(given);
         player.playSound("a.wav");
-        EXPECT_FLOAT_EQ(player.getSound().getVolume(), heard) << given;
+        EXPECT_FLOAT_EQ(player.getSound()->getVolume(), heard) << given;
         EXPECT_FLOAT_EQ(player.getVolume(), heard) << given;
     }
 }
@@ -136,19 +138,20 @@ TEST(SoundPlayerRecording, RecordedChild)
     const std::filesystem::path dir = folder;
     yiv::ResourceManager resources = loadSounds(dir / "sounds");
     SoundPlayer player(resources);
+    ASSERT_NE(player.getSound(), nullptr);
     player.playSound("long.wav");
     ASSERT_TRUE(
-        hedtest::waitFor([&] { return player.getSound().getPlayingOffset() >= sf::milliseconds(150); }));
+        hedtest::waitFor([&] { return player.getSound()->getPlayingOffset() >= sf::milliseconds(150); }));
     // How much of the first effect the recording can hold: up to where it was
     // cut off, however long this thread was held up on the way there.
     const sf::Clock sinceOffset;
-    const sf::Time cut = player.getSound().getPlayingOffset();
+    const sf::Time cut = player.getSound()->getPlayingOffset();
     player.playSound("short.wav");
     const sf::Time firstHeard = cut + sinceOffset.getElapsedTime();
     hedtest::writeTextFile(dir / "first-heard.txt", std::to_string(firstHeard.asSeconds()));
     // The second effect is in the recording once it has played out; the wait
     // after it is long enough for more of the first to be heard had it gone on.
-    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound().getStatus() == sf::SoundSource::Stopped; }));
+    ASSERT_TRUE(hedtest::waitFor([&] { return player.getSound()->getStatus() == sf::SoundSource::Stopped; }));
     std::this_thread::sleep_for(1200ms);
 }
 
