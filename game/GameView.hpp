@@ -42,9 +42,11 @@ class TouchControls;
 class GameView
 {
 public:
-    // Packs the sheets into the atlas. Throws the resource manager's exception
-    // for a missing font, clip or texture, and std::bad_expected_access when a
-    // sheet does not fit the atlas.
+    // Packs the sheets into the atlas and fits the board camera and the window
+    // view to the settings' resolution; render() fits them again each frame,
+    // since the window may have been opened again at another size. Throws the
+    // resource manager's exception for a missing font, clip or texture, and
+    // std::bad_expected_access when a sheet does not fit the atlas.
     GameView(yiv::Window& window, yiv::ResourceManager& resources, const Board& board,
              const AppSettings& settings, const TouchControls& touchControls);
 
@@ -76,6 +78,8 @@ public:
 
     int getHoverBackgroundFrame() const;
 
+    // The board camera: fitted to the live resolution from construction on,
+    // and again at the start of every render().
     const yiv::AnimatedView& getBoardView() const { return boardView; }
 
 private:
@@ -87,7 +91,7 @@ private:
     void drawCardFace(SinkT& sink, const Card& card, sf::Vector2f position, sf::Vector2f scale);
     template <typename SinkT> void drawTextAt(SinkT& sink, const char* string, sf::Vector2f position);
 
-    // The board camera's viewport and the window view, for the settings'
+    // The board camera's viewport and the window view, for the settings' live
     // resolution.
     void fitViews();
     void drawFloatingText(const AnimationPiece& piece);

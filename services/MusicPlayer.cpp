@@ -67,7 +67,7 @@ void MusicPlayer::playNextTrack()
 
 void MusicPlayer::setVolume(float newVolume)
 {
-    volume = audibleVolume(newVolume);
+    volume = clampedVolume(newVolume);
     if (audible && !currentTrack.empty())
     {
         music(currentTrack).setVolume(volume);

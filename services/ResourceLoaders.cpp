@@ -111,9 +111,9 @@ std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::
     auto playlist = parsePlaylist(*text);
     if (!playlist)
     {
-        // The JSON library's text says where in the document, not which one.
-        return std::unexpected(yiv::Error("Could not load playlist from file '" + path.string() +
-                                          "', reason: " + playlist.error().message));
+        // The JSON library's text says where in the document, not which one;
+        // the start-up load puts "Could not load playlist: " in front.
+        return std::unexpected(yiv::Error(path.string() + ": " + playlist.error().message));
     }
     return playlist;
 }

@@ -38,8 +38,8 @@ std::expected<SoundLength, yiv::Error> loadSoundLengthFromFile(const std::filesy
 std::expected<std::unique_ptr<sf::Music>, yiv::Error> loadMusicFromFile(const std::filesystem::path& path);
 
 // A JSON object with the string arrays "menu" and "game"; other keys are
-// ignored, empty arrays are accepted and the track ids are not checked. Every
-// failure names the file.
+// ignored, empty arrays are accepted and the track ids are not checked. A file
+// that is no such object fails with its path, ": " and the JSON library's text.
 std::expected<Playlist, yiv::Error> loadPlaylistFromFile(const std::filesystem::path& path);
 // The same for the text of a playlist file; a failure is the JSON library's text.
 std::expected<Playlist, yiv::Error> parsePlaylist(std::string_view text);

@@ -27,7 +27,7 @@ sf::Time SoundPlayer::playSound(const char* id)
 
 void SoundPlayer::setVolume(float newVolume)
 {
-    volume = audibleVolume(newVolume);
+    volume = clampedVolume(newVolume);
     if (voice)
     {
         voice->sound.setVolume(volume);

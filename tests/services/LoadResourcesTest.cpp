@@ -139,8 +139,8 @@ TEST_F(LoadResourcesTest, StepsRunInTheirFixedOrderAndTheFirstFailureEndsTheLoad
         {"music/broken.ogg", "not a song",
          "Could not load song: Failed to open music from file '" + path("music/broken.ogg") + "'"},
         {"music/broken.json", R"({"menu": []})",
-         "Could not load playlist: Could not load playlist from file '" + path("music/broken.json") +
-             "', reason: [json.exception.out_of_range.403] key 'game' not found"},
+         "Could not load playlist: " + path("music/broken.json") +
+             ": [json.exception.out_of_range.403] key 'game' not found"},
     };
     hedtest::writeAssetTree(dir.path());
     for (const Step& step : steps)

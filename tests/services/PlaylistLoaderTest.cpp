@@ -56,8 +56,7 @@ TEST(PlaylistLoader, RejectsMalformedDocumentsNamingTheFileAndWithTheJsonLibrary
         const auto playlist = loadPlaylistFromFile(dir.path() / "p.json");
         ASSERT_FALSE(playlist) << c.document;
         EXPECT_THAT(playlist.error().message, HasSubstr(c.message)) << c.document;
-        EXPECT_THAT(playlist.error().message, StartsWith("Could not load playlist from file '" +
-                                                         (dir.path() / "p.json").string() + "'"))
+        EXPECT_THAT(playlist.error().message, StartsWith((dir.path() / "p.json").string() + ": "))
             << c.document;
     }
 }
