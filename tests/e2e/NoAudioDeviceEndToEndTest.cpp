@@ -1,14 +1,17 @@
 // The built program where no audio device can be opened (no sound card, the
-// sound server down): it plays on without sound, and its log stays small.
+// sound server down), or where one opens and cannot play: it plays on without
+// sound, and its log stays small.
 
 #include "MenuButtons.hpp"
 #include "Player.hpp"
 #include "support/FileContents.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace
@@ -16,10 +19,41 @@ namespace
 
 namespace fs = std::filesystem;
 
-TEST(NoAudioDeviceEndToEnd, MenusARunAndClosingTheWindowWorkWithoutSoundAndTheLogStaysSmall)
+// An OpenAL set up to leave the program without a device.
+struct NoOutput
 {
+    const char* name;
+    const char* drivers;
+    // OpenAL's configuration file.
+    const char* configuration;
+};
+
+// Names the case in the test's listing, rather than its bytes.
+void PrintTo(const NoOutput& output, std::ostream* stream)
+{
+    *stream << output.name;
+}
+
+class NoAudioDeviceEndToEnd : public testing::TestWithParam<NoOutput>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(, NoAudioDeviceEndToEnd,
+                         testing::Values(NoOutput{"NoDriver", "no-such-driver", ""},
+                                         // Opens, then refuses every sample format the mixer asks of it.
+                                         NoOutput{"AnOutputThatTakesNoFormat", "oss",
+                                                  "[oss]\ndevice=/dev/null\n"}),
+                         [](const testing::TestParamInfo<NoOutput>& info)
+                         { return std::string(info.param.name); });
+
+TEST_P(NoAudioDeviceEndToEnd, MenusARunAndClosingTheWindowWorkWithoutSoundAndTheLogStaysSmall)
+{
+    const hedtest::TempDir configurationFolder;
+    const fs::path configuration = configurationFolder.path() / "alsoft.conf";
+    hedtest::writeTextFile(configuration, GetParam().configuration);
     e2e::SessionOptions options = e2e::onScreen({480, 800});
-    options.environment["ALSOFT_DRIVERS"] = "no-such-driver";
+    options.environment["ALSOFT_DRIVERS"] = GetParam().drivers;
+    options.environment["ALSOFT_CONF"] = configuration.string();
     e2e::Player player(options);
     e2e::storeSettings(player.session, e2e::windowedSettings({480, 800}));
     const fs::path log = player.session.workingFolder() / "stderr.txt";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/FileContents.hpp"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -17,17 +19,6 @@
 // Small asset files and whole asset trees written by the tests themselves.
 namespace hedtest
 {
-
-inline void writeTextFile(const std::filesystem::path& path, std::string_view text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    if (!file)
-    {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
 
 // A mono sine tone; the extension (.wav or .ogg) picks the encoding.
 inline void writeTone(const std::filesystem::path& path, float seconds, float frequency = 440.f,

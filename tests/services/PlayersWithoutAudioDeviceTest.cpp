@@ -1,5 +1,6 @@
-// Both players where the audio device cannot be opened: they say so once and
-// stay silent, instead of filling the error stream on every call and frame.
+// Both players where the audio device cannot be opened, or opens and cannot
+// play: they say so once and stay silent, instead of filling the error stream
+// on every call and frame.
 
 #include "AssetTreeFixture.hpp"
 #include "framework/ResourceManager.hpp"
@@ -13,6 +14,7 @@
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
 
+#include <AL/alc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -25,10 +27,12 @@ namespace
 
 using namespace std::chrono_literals;
 
-// OpenAL reads its configuration once per process, so the run without a
-// device is this same program started again with a driver that does not
-// exist, running only Child, its error stream kept in a file.
+// OpenAL reads its configuration once per process, so each run without a
+// device is this same program started again with an OpenAL set up to have
+// none, running only Child, its error stream kept in a file.
 constexpr const char* childVariable = "HED_NO_AUDIO_DIR";
+// Where the child notes whether the default device opened after all.
+constexpr const char* deviceOpenedFile = "device-opened.txt";
 
 off_t errorStreamSize()
 {
@@ -85,6 +89,11 @@ TEST(PlayersWithoutAudioDevice, Child)
     }
     EXPECT_EQ(music.getCurrentTrack(), "m.ogg") << "the tracks are still chosen in turn";
     EXPECT_EQ(errorStreamSize(), afterStart) << "written while playing without a device";
+
+    ALCdevice* device = alcOpenDevice(nullptr);
+    hedtest::writeTextFile(dir / deviceOpenedFile, device != nullptr ? "yes" : "no");
+    if (device != nullptr)
+        alcCloseDevice(device);
 }
 
 TEST(PlayersWithoutAudioDevice, SayItOnceAndWriteNothingWhilePlaying)
@@ -93,19 +102,40 @@ TEST(PlayersWithoutAudioDevice, SayItOnceAndWriteNothingWhilePlaying)
     {
         GTEST_SKIP();
     }
-    hedtest::TempDir dir;
-    const std::filesystem::path errors = dir.path() / "stderr.txt";
-    const int exitCode = hedtest::runTestInChild(
-        "PlayersWithoutAudioDevice.Child", "ALSOFT_",
-        {{"ALSOFT_DRIVERS", "no-such-driver"}, {childVariable, dir.path().string()}}, errors);
+    struct Case
+    {
+        const char* output;
+        // OpenAL's configuration file; the drivers come from it.
+        const char* configuration;
+        bool deviceOpens;
+    };
+    const Case cases[] = {
+        {"no driver", "[general]\ndrivers=no-such-driver\n", false},
+        // Opens, then refuses every sample format the mixer asks of it.
+        {"an output that takes no format", "[general]\ndrivers=oss\n[oss]\ndevice=/dev/null\n", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.output);
+        hedtest::TempDir dir;
+        const std::filesystem::path configuration = dir.path() / "alsoft.conf";
+        hedtest::writeTextFile(configuration, c.configuration);
+        const std::filesystem::path errors = dir.path() / "stderr.txt";
+        const int exitCode = hedtest::runTestInChild(
+            "PlayersWithoutAudioDevice.Child", "ALSOFT_",
+            {{"ALSOFT_CONF", configuration.string()}, {childVariable, dir.path().string()}}, errors);
 
-    const std::string written = hedtest::readFile(errors);
-    EXPECT_EQ(exitCode, 0) << "the run without a device failed; the end of its error stream:\n"
-                           << written.substr(written.size() - std::min<std::size_t>(written.size(), 3000));
-    const std::string notice = "No audio device: playing without sound.\n";
-    const auto first = written.find(notice);
-    ASSERT_NE(first, std::string::npos) << written;
-    EXPECT_EQ(written.find(notice, first + 1), std::string::npos) << "said more than once";
+        const std::string written = hedtest::readFile(errors);
+        EXPECT_EQ(exitCode, 0) << "the run without a device failed; the end of its error stream:\n"
+                               << written.substr(written.size() -
+                                                 std::min<std::size_t>(written.size(), 3000));
+        const std::string notice = "No audio device: playing without sound.\n";
+        const auto first = written.find(notice);
+        ASSERT_NE(first, std::string::npos) << written;
+        EXPECT_EQ(written.find(notice, first + 1), std::string::npos) << "said more than once";
+        EXPECT_EQ(hedtest::readFile(dir.path() / deviceOpenedFile), c.deviceOpens ? "yes" : "no")
+            << "not the output this case is about";
+    }
 }
 
 } // namespace
