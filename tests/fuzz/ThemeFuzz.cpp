@@ -3,6 +3,7 @@
 // combo box with its list open. Needs a display for its window.
 
 #include "FuzzSupport.hpp"
+#include "ResidentDriver.hpp"
 #include "gui/Button.hpp"
 #include "gui/CheckBox.hpp"
 #include "gui/ComboBox.hpp"
@@ -28,11 +29,17 @@
 namespace
 {
 
+sf::RenderWindow& openWindow()
+{
+    static sf::RenderWindow window(sf::VideoMode(200, 150), "theme fuzz", sf::Style::None);
+    hedfuzz::keepGraphicsDriverResident();
+    return window;
+}
+
 // One window for the whole run; opening one per input would be most of the work.
 gui::Gui& windowGui()
 {
-    static sf::RenderWindow window(sf::VideoMode(200, 150), "theme fuzz", sf::Style::None);
-    static gui::Gui gui(window);
+    static gui::Gui gui(openWindow());
     return gui;
 }
 
