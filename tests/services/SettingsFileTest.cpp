@@ -4,23 +4,22 @@
 #include "platform/DesktopResolution.hpp"
 #include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
-#include "support/WaitFor.hpp"
 
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <expected>
 #include <fstream>
 #include <functional>
-#include <mutex>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -389,74 +388,79 @@ TEST_F(SettingsFileTest, UnusableFolderIsReportedAndNothingIsThrown)
     EXPECT_EQ(readFile(folder()), "a file where the folder belongs");
 }
 
-// An error stream that several threads may write at once, as SFML's own
-// threads do.
-class SharedErrorStream : public std::streambuf
+// sf::err() with a buffer of its own that notes, on every write and flush,
+// whether it is still sf::err()'s buffer. It is also sf::err()'s tie, so every
+// write to sf::err() flushes it first, whatever buffer that write goes to: a
+// buffer swapped in for a moment is seen on the thread that writes through it.
+class SwapWatchingErrorStream : public std::streambuf
 {
 public:
-    std::string text() const
+    SwapWatchingErrorStream()
     {
-        const std::lock_guard lock(mutex_);
-        return text_;
+        previousBuffer = sf::err().rdbuf(this);
+        previousTie = sf::err().tie(&flushedFirst);
     }
+    ~SwapWatchingErrorStream() override
+    {
+        sf::err().tie(previousTie);
+        sf::err().rdbuf(previousBuffer);
+    }
+    SwapWatchingErrorStream(const SwapWatchingErrorStream&) = delete;
+    SwapWatchingErrorStream& operator=(const SwapWatchingErrorStream&) = delete;
+
+    const std::string& text() const { return text_; }
+    // Whether sf::err() was seen with another buffer since this was installed.
+    bool sawAnotherBuffer() const { return sawAnotherBuffer_; }
 
 protected:
     int overflow(int c) override
     {
+        look();
         if (c != traits_type::eof())
-        {
-            const std::lock_guard lock(mutex_);
             text_.push_back(traits_type::to_char_type(c));
-        }
         return traits_type::not_eof(c);
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override
     {
-        const std::lock_guard lock(mutex_);
+        look();
         text_.append(s, static_cast<std::size_t>(n));
         return n;
     }
+    int sync() override
+    {
+        look();
+        return 0;
+    }
 
 private:
-    mutable std::mutex mutex_;
+    void look() { sawAnotherBuffer_ = sawAnotherBuffer_ || sf::err().rdbuf() != this; }
+
     std::string text_;
+    bool sawAnotherBuffer_ = false;
+    // sf::err()'s tie: flushed before each of its writes.
+    std::ostream flushedFirst{this};
+    std::streambuf* previousBuffer = nullptr;
+    std::ostream* previousTie = nullptr;
 };
 
-TEST_F(SettingsFileTest, AFailedSaveHandsBackItsReasonWhileAnotherThreadWritesTheErrorStream)
+TEST_F(SettingsFileTest, AFailedSaveHandsBackItsReasonWithoutSwappingTheErrorStreamsBuffer)
 {
+    // SFML's own threads write sf::err() at any time: a buffer swapped in for
+    // a moment and destroyed would be written by them after its end.
     std::filesystem::create_directories(configHome());
     writeFile(folder(), "a file where the folder belongs");
-    SharedErrorStream shared;
-    std::streambuf* const fixtureStream = sf::err().rdbuf(&shared);
-
-    // The reason must come back without the error stream being taken from
-    // under a writer: a buffer swapped in and destroyed meanwhile is written
-    // after its end.
-    std::atomic<bool> stop = false;
-    std::atomic<int> writes = 0;
-    std::atomic<bool> streamMoved = false;
-    std::thread writer(
-        [&]
-        {
-            while (!stop)
-            {
-                sf::err() << "from another thread\n" << std::flush;
-                streamMoved = streamMoved || sf::err().rdbuf() != &shared;
-                ++writes;
-            }
-        });
-    ASSERT_TRUE(hedtest::waitFor([&] { return writes > 0; }));
-    const auto saved = saveSettings(liveSettings(someSettings()));
-    const int writesDuringSave = writes;
-    EXPECT_TRUE(hedtest::waitFor([&] { return writes > writesDuringSave; }));
-    stop = true;
-    writer.join();
-    sf::err().rdbuf(fixtureStream);
-
-    ASSERT_FALSE(saved);
+    std::expected<void, std::string> saved;
+    {
+        const SwapWatchingErrorStream log;
+        saved = saveSettings(liveSettings(someSettings()));
+        EXPECT_EQ(sf::err().rdbuf(), &log);
+        EXPECT_FALSE(log.sawAnotherBuffer()) << "sf::err() wrote through another buffer during the save";
+        ASSERT_FALSE(saved);
+        EXPECT_NE(log.text().find(saved.error() + "\n"), std::string::npos)
+            << "the log has the same report:\n"
+            << log.text();
+    }
     EXPECT_TRUE(saved.error().starts_with("Could not save the settings: ")) << saved.error();
-    EXPECT_NE(shared.text().find(saved.error()), std::string::npos) << "the log has the same report";
-    EXPECT_FALSE(streamMoved);
     EXPECT_EQ(readFile(folder()), "a file where the folder belongs");
 }
 
