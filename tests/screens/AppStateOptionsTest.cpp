@@ -12,12 +12,12 @@
 #include "platform/AtomicFile.hpp"
 #include "screens/OptionValues.hpp"
 #include "support/ScreenTestFixture.hpp"
+#include "support/SizeWithoutFullscreenMode.hpp"
 
 #include <SFML/Window/VideoMode.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -113,7 +113,7 @@ TEST_F(AppStateOptionsTest, RowsShowTheLiveSettingsInOrder)
 {
     AppSettings_StorageModel stored;
     stored.audio = {.soundVolume = 70.f, .musicVolume = 30.f, .language = Language::English};
-    open({800, 600}, stored);
+    open(hedtest::sizeWithoutFullscreenMode(), stored);
     runOptions(2);
 
     EXPECT_EQ(framesRun, 2);
@@ -132,8 +132,8 @@ TEST_F(AppStateOptionsTest, RowsShowTheLiveSettingsInOrder)
     EXPECT_EQ(slider(SoundRow).getValue(), 70.f);
     EXPECT_EQ(readout(SoundRow), "70");
 
-    // Each size once; the window's 800x600 is no fullscreen mode here, so no
-    // entry claims to be the current size.
+    // Each size once; the window's size is no fullscreen mode, so no entry
+    // claims to be the current size.
     const auto resolution = control<gui::ComboBox>(ResolutionRow);
     EXPECT_EQ(resolution->getItems(), resolutionNames());
     EXPECT_EQ(resolution->getSelectedItemIndex(), -1);
@@ -223,12 +223,9 @@ TEST_F(AppStateOptionsTest, PickingAnEntryInEitherBoxRebuildsTheScreenFromInside
 
 TEST_F(AppStateOptionsTest, FullscreenFlipFollowsTheSizeTheSystemGaveTheWindow)
 {
-    // 640x480 is no fullscreen mode of the test display, which has one size;
-    // switching to fullscreen there gets the window another size.
-    const sf::Vector2u windowed(640, 480);
-    const std::vector<sf::Vector2u> sizes = listResolutions(sf::VideoMode::getFullscreenModes());
-    if (std::find(sizes.begin(), sizes.end(), windowed) != sizes.end())
-        GTEST_SKIP() << "the display offers 640x480 in fullscreen";
+    // Switching to fullscreen from a size with no fullscreen mode gets the
+    // window another size.
+    const sf::Vector2u windowed = hedtest::sizeWithoutFullscreenMode();
     open(windowed);
 
     std::weak_ptr<gui::CheckBox> box;

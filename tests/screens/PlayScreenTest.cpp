@@ -16,6 +16,7 @@
 #include "services/VirtualScreenSize.hpp"
 #include "support/ScreenTestFixture.hpp"
 #include "support/ScriptedBoard.hpp"
+#include "support/SizeWithoutFullscreenMode.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -565,13 +566,11 @@ TEST_F(PlayScreenTest, PicturesOfABoardInPlay)
 
 TEST_F(PlayScreenTest, AfterTheWindowChangesSizeTheBoardIsDrawnAndHitInItsNewLetterbox)
 {
-    // 640x480 is no fullscreen mode of the test display, which has one size:
-    // going fullscreen there, or picking the display's size, gives the window
-    // another shape.
-    const sf::Vector2u windowed(640, 480);
+    // A size with no fullscreen mode: going fullscreen, or picking a listed
+    // resolution, gives the window another shape.
+    const sf::Vector2u windowed = hedtest::sizeWithoutFullscreenMode();
     const std::vector<sf::Vector2u> sizes = listResolutions(sf::VideoMode::getFullscreenModes());
-    if (sizes.empty() || std::find(sizes.begin(), sizes.end(), windowed) != sizes.end())
-        GTEST_SKIP() << "the display offers 640x480 in fullscreen";
+    ASSERT_FALSE(sizes.empty()) << "the display lists no fullscreen mode to pick";
 
     struct Case
     {
