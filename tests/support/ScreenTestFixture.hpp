@@ -43,6 +43,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <boost/core/demangle.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,7 +51,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -176,15 +179,39 @@ protected:
 
     // The same, but a screen that did not pop stays on the stack after its
     // frames, so that its layout can be looked at: a screen takes its layout
-    // out of the GUI when it goes.
+    // out of the GUI when it goes. Screens it pushes get `coveredFrameLimit`
+    // frames in all to leave; one that stays longer ends the test with a
+    // failure (an exception) rather than holding the frame count still for
+    // ever.
     template <typename Screen, typename... Args>
     void runScreenAndKeep(int frames, FrameScript script, Args&&... args)
     {
         ScreenRun& run = pushScripted<Screen>(frames, std::move(script), std::forward<Args>(args)...);
-        while (app->stateCount() > 0 && run.frame < run.frameLimit)
+        int covered = 0;
+        while (app->stateCount() > 0 && run.frame < run.frameLimit && covered < coveredFrameLimit)
+        {
+            const int before = run.frame;
             app->runFrame();
+            covered += run.frame == before ? 1 : 0;
+        }
         framesRun = run.frame;
+        // Thrown, so that the test stops here instead of looking at a screen
+        // that is not on top.
+        if (app->stateCount() > 0 && run.frame < run.frameLimit)
+        {
+            const yiv::AppState& top = *app->topState();
+            throw std::runtime_error("runScreenAndKeep: the screen under test ran " +
+                                     std::to_string(run.frame) + " of its " + std::to_string(run.frameLimit) +
+                                     " frames, then stayed covered for " + std::to_string(covered) +
+                                     " frames by " + boost::core::demangle(typeid(top).name()) +
+                                     ", which does not leave");
+        }
     }
+
+    // The frames a kept run may spend covered by screens it pushed. Frames are
+    // not paced, so a screen that leaves after some time is stepped with
+    // runFramesUntil instead.
+    static constexpr int coveredFrameLimit = 600;
 
     // Frame by frame instead of a run, for tests that look at the stack or
     // the window between frames; the stack must not be empty.
