@@ -47,7 +47,8 @@ endfunction()
 
 # hed_add_test_suite(<name> [DEPS <targets>...] [RUN_ALONE <gtest patterns>...]
 #                    [CHILD_ONLY <gtest patterns>...])
-# Builds every .cpp of the calling tests/ folder into one GoogleTest program and
+# Builds every .cpp of the calling tests/ folder and of tests/support/ into one
+# GoogleTest program, linked with hed_test_process (tests/support/process/), and
 # registers its tests with CTest. Tests run with the build folder's test-output/
 # and assets/ known through compile definitions, and the asset tree is generated
 # before any test program is built, so a test never finds it missing or stale.
@@ -64,7 +65,8 @@ function(hed_add_test_suite name)
     add_executable(${name} ${sources} ${support})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE hed_options ${ARG_DEPS} sfml-window GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE hed_options hed_test_process ${ARG_DEPS} sfml-window GTest::gtest
+        GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         HED_TEST_OUTPUT_DIR="${HED_TEST_OUTPUT_DIR}"
         HED_ASSET_DIR="${HED_ASSET_DIR}"

@@ -29,7 +29,7 @@ std::filesystem::path ProgramSession::workingFolder() const
 
 void ProgramSession::start()
 {
-    Launch launch;
+    hedtest::Launch launch;
     launch.program = program;
     launch.workingFolder = workingFolder();
     launch.environment = options.environment;
@@ -38,7 +38,7 @@ void ProgramSession::start()
     launch.environment.try_emplace("ALSOFT_DRIVERS", "null");
     launch.outputFile = root.path() / "process-stdout.log";
     launch.errorFile = root.path() / "process-stderr.log";
-    process = std::make_unique<ChildProcess>(launch);
+    process = std::make_unique<hedtest::ChildProcess>(launch);
 }
 
 std::optional<WindowDriver> ProgramSession::waitForWindow(std::chrono::milliseconds timeout)

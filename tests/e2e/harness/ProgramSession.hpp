@@ -1,9 +1,9 @@
 #pragma once
 
-#include "e2e/harness/ChildProcess.hpp"
 #include "e2e/harness/VirtualDisplay.hpp"
 #include "e2e/harness/WindowDriver.hpp"
 #include "support/TempDir.hpp"
+#include "support/process/ChildProcess.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -67,7 +67,7 @@ private:
     hedtest::TempDir root;
     std::unique_ptr<VirtualDisplay> virtualDisplay;
     // Declared after the display: the program goes before its server.
-    std::unique_ptr<ChildProcess> process;
+    std::unique_ptr<hedtest::ChildProcess> process;
 };
 
 } // namespace e2e

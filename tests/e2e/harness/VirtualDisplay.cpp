@@ -1,5 +1,7 @@
 #include "e2e/harness/VirtualDisplay.hpp"
 
+#include "support/process/Descriptor.hpp"
+
 #include <X11/Xlib.h>
 #include <chrono>
 #include <fcntl.h>
@@ -33,27 +35,6 @@ std::string readDisplayNumber(int descriptor, std::chrono::milliseconds timeout)
     throw std::runtime_error("the virtual display did not start");
 }
 
-// One end of a pipe, closed once.
-class Descriptor
-{
-public:
-    explicit Descriptor(int value) : value(value) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return value; }
-    void reset()
-    {
-        if (value >= 0)
-            close(value);
-        value = -1;
-    }
-
-private:
-    int value;
-};
-
 } // namespace
 
 VirtualDisplay::VirtualDisplay(sf::Vector2u size, const std::filesystem::path& logFile) : screenSize(size)
@@ -61,10 +42,10 @@ VirtualDisplay::VirtualDisplay(sf::Vector2u size, const std::filesystem::path& l
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for the virtual display");
-    Descriptor readEnd(pipeEnds[0]);
-    Descriptor writeEnd(pipeEnds[1]);
+    hedtest::Descriptor readEnd(pipeEnds[0]);
+    hedtest::Descriptor writeEnd(pipeEnds[1]);
 
-    Launch launch;
+    hedtest::Launch launch;
     launch.program = "/usr/bin/Xvfb";
     launch.arguments = {"-displayfd",
                         "3",
@@ -77,7 +58,7 @@ VirtualDisplay::VirtualDisplay(sf::Vector2u size, const std::filesystem::path& l
     launch.outputFile = logFile;
     launch.errorFile = logFile;
     launch.passedDescriptor = writeEnd.get();
-    server = std::make_unique<ChildProcess>(launch);
+    server = std::make_unique<hedtest::ChildProcess>(launch);
     // Only the server may hold the write end, so that its death ends the read.
     writeEnd.reset();
     displayName = ":" + readDisplayNumber(readEnd.get(), std::chrono::seconds(10));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/harness/ChildProcess.hpp"
+#include "support/process/ChildProcess.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -35,7 +35,7 @@ public:
     sf::Vector2u size() const { return screenSize; }
 
 private:
-    std::unique_ptr<ChildProcess> server;
+    std::unique_ptr<hedtest::ChildProcess> server;
     std::string displayName;
     _XDisplay* display = nullptr;
     sf::Vector2u screenSize;

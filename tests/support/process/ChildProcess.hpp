@@ -9,19 +9,23 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace e2e
+namespace hedtest
 {
 
-// What a child process is started with. The environment is this process's own
-// with `environment` laid over it.
+// What a child process is started with.
 struct Launch
 {
     std::filesystem::path program;
     std::vector<std::string> arguments;
-    std::filesystem::path workingFolder = ".";
+    // This process's working folder when empty.
+    std::filesystem::path workingFolder;
+    // The environment is this process's own without the variables whose names
+    // begin with `removedPrefix` (none when it is empty), with `environment`
+    // laid over it (see childEnvironment).
     std::map<std::string, std::string> environment;
-    // Where the child's own standard output and error go (both files are made
-    // anew); /dev/null when empty.
+    std::string removedPrefix;
+    // Where the child's standard output and error go, each file made anew (one
+    // file for both when they name the same); this process's own when empty.
     std::filesystem::path outputFile;
     std::filesystem::path errorFile;
     // A descriptor of ours that the child gets as descriptor 3, or -1.
@@ -33,15 +37,20 @@ struct Launch
 class ChildProcess
 {
 public:
-    // Throws std::runtime_error when the program cannot be started.
+    // Throws std::runtime_error when the program cannot be started, naming the
+    // file or folder that could not be opened for it and why.
     explicit ChildProcess(const Launch& launch);
     ~ChildProcess();
 
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // The exit code once the process has ended within `timeout`; nothing while
-    // it still runs. A process ended by a signal reports 128 plus the signal.
+    // The exit code once the process has ended, or 128 plus the signal that
+    // ended it (-1 when that cannot be told); waits as long as that takes.
+    int wait();
+
+    // The same once the process has ended within `timeout`; nothing while it
+    // still runs.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
 
     // True until the process has ended (it is reaped on the way).
@@ -61,4 +70,4 @@ private:
     std::optional<int> exitCode;
 };
 
-} // namespace e2e
+} // namespace hedtest
